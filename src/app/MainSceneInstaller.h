@@ -1,0 +1,37 @@
+#pragma once
+#include <memory>
+
+#include "app/Module_GameSceneInit.h"
+#include "app/settings/GameSettingsInstaller.h"
+#include "level/Module_Controller.h"
+#include "level/PlayProcessStateFactory.h"
+#include "level/PlayerInputHandler.h"
+#include "level/PlayerInputState.h"
+#include "platform/engine/service_lifecycle.h"
+
+namespace atelier {
+
+class Engine;
+struct InitSceneServices;
+
+// The services of play, created when the main scene activates. Members are in binding order; services
+// that are not built yet join the list at their place.
+struct MainSceneServices {
+    ServiceLifecycle lifecycle;
+
+    // The debug tool; TimeLineFacade, the step facades, Module_VirtualCamera; ModelFacade, ModelCreate;
+    // LevelManager, LevelCreate; RoomCreate, RoomFacade; FurnitureCreate.
+    std::unique_ptr<PlayProcessStateFactory> stateFactory;
+    // The view factories.
+    std::unique_ptr<Module_Controller> controller;
+    std::unique_ptr<PlayerInputState> inputState;
+    std::unique_ptr<PlayerInputHandler> inputHandler;
+    // Module_StageActing, Module_Effect, Module_Screenshot, Module_Light, FurnitureCameraWalk.
+    std::unique_ptr<Module_GameSceneInit> gameSceneInit;
+};
+
+// Builds the main scene's services (they may use the first scene's) and registers what they implement.
+std::unique_ptr<MainSceneServices> InstallMainScene(Engine& engine, const GameSettingsInstaller& settings,
+                                                    InitSceneServices& initScene);
+
+}  // namespace atelier

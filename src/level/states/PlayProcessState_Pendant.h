@@ -1,0 +1,56 @@
+#pragma once
+#include <memory>
+
+#include "level/LevelFacade.h"
+#include "level/PlayProcessState.h"
+#include "level/PlayerInputState.h"
+#include "platform/scene/object_ref.h"
+
+namespace atelier {
+
+class Transform;
+
+// A pendant dragged with the finger: while the pointer is held, the pendant follows it over the
+// surfaces of the pendant layer (13), or floats CameraDistance in front of the camera over nothing.
+class PlayProcessState_Pendant : public PlayProcessState {
+public:
+    struct Settings {
+        float CameraDistance = 5.0f;
+    };
+
+    // The pendant's ray is cast against this layer only.
+    static constexpr int kPendantLayer = 13;
+    static constexpr float kRayLength = 100.0f;
+
+    PlayProcessState_Pendant(EventBus& bus, LevelFacade& levelFacade, PlayerInputState& input, const Settings& settings)
+        : PlayProcessState(bus), _levelFacade(levelFacade), _input(input), _settings(settings) {}
+
+    void Start() override { _levelFacade.NowPlayProcessState = PlayProcessStates::Pendant; }
+    void Update() override;
+    void Dispose() override {}
+
+    // The transform being dragged; nothing in the game sets it yet.
+    Ref<Transform> Pendant;
+
+    class Factory : public IPlayProcessStateKindFactory {
+    public:
+        Factory(EventBus& bus, LevelFacade& levelFacade, PlayerInputState& input, const Settings& settings)
+            : _bus(bus), _levelFacade(levelFacade), _input(input), _settings(settings) {}
+        std::unique_ptr<PlayProcessState> Create() override {
+            return std::make_unique<PlayProcessState_Pendant>(_bus, _levelFacade, _input, _settings);
+        }
+
+    private:
+        EventBus& _bus;
+        LevelFacade& _levelFacade;
+        PlayerInputState& _input;
+        const Settings& _settings;
+    };
+
+private:
+    LevelFacade& _levelFacade;
+    PlayerInputState& _input;
+    const Settings& _settings;
+};
+
+}  // namespace atelier

@@ -1,0 +1,15 @@
+#pragma once
+// Applies a macro to every argument of a variadic list (zero arguments allowed).
+// Used to describe plain records field by field without hand-written boilerplate.
+
+#define ATELIER_PARENS ()
+#define ATELIER_EXPAND(...) ATELIER_EXPAND4(ATELIER_EXPAND4(ATELIER_EXPAND4(ATELIER_EXPAND4(__VA_ARGS__))))
+#define ATELIER_EXPAND4(...) ATELIER_EXPAND3(ATELIER_EXPAND3(ATELIER_EXPAND3(ATELIER_EXPAND3(__VA_ARGS__))))
+#define ATELIER_EXPAND3(...) ATELIER_EXPAND2(ATELIER_EXPAND2(ATELIER_EXPAND2(ATELIER_EXPAND2(__VA_ARGS__))))
+#define ATELIER_EXPAND2(...) ATELIER_EXPAND1(ATELIER_EXPAND1(ATELIER_EXPAND1(ATELIER_EXPAND1(__VA_ARGS__))))
+#define ATELIER_EXPAND1(...) __VA_ARGS__
+
+#define ATELIER_FOR_EACH(macro, ...) __VA_OPT__(ATELIER_EXPAND(ATELIER_FOR_EACH_HELPER(macro, __VA_ARGS__)))
+#define ATELIER_FOR_EACH_HELPER(macro, a1, ...) \
+    macro(a1) __VA_OPT__(ATELIER_FOR_EACH_AGAIN ATELIER_PARENS(macro, __VA_ARGS__))
+#define ATELIER_FOR_EACH_AGAIN() ATELIER_FOR_EACH_HELPER

@@ -1,0 +1,33 @@
+#pragma once
+#include <memory>
+
+#include "platform/render/display.h"
+
+namespace atelier {
+
+class SdlWindow;
+
+// Draws frames into the window's letter-boxed game view. Each frame is drawn into an offscreen target of the
+// view's size and copied to the window with black bars around it, so readPixels() always has the frame
+// just drawn, whether or not it was presented. The window must outlive the display.
+class SdlWindowDisplay : public IDisplay {
+  public:
+    // Throws GlError if the renderer can't be set up on the window's context.
+    explicit SdlWindowDisplay(SdlWindow& window);
+    ~SdlWindowDisplay() override;
+    SdlWindowDisplay(const SdlWindowDisplay&) = delete;
+    SdlWindowDisplay& operator=(const SdlWindowDisplay&) = delete;
+
+    glm::ivec2 viewSize() const override;
+    // Nothing is drawn while the view has no area (a minimised window). GL errors are logged, not thrown.
+    void drawFrame(Color background, const DrawList& overlay) override;
+    void present() override;
+    // The last drawn frame, rows top-down; black at the current view size before the first frame.
+    PixelImage readPixels() override;
+
+  private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace atelier

@@ -1,0 +1,125 @@
+#include "program/game_session.h"
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <thread>
+
+#include <spdlog/spdlog.h>
+
+#include "app/Game.h"
+#include "platform/engine/engine.h"
+#include "platform/headless/headless_display.h"
+#include "platform/headless/scripted_pointer_device.h"
+#include "platform/sdl/sdl_pointer_device.h"
+#include "platform/sdl/sdl_window.h"
+#include "platform/sdl/sdl_window_display.h"
+#include "platform/trace/trace_writer.h"
+#include "program/screenshot_schedule.h"
+
+namespace atelier {
+namespace {
+
+constexpr const char* kDemoFolder = "out/demo";
+constexpr double kDemoSeconds = 5.0;
+constexpr double kDemoScreenshotAt = 1.0;
+// A real frame longer than this (a stall, a dragged window) counts as this much game time.
+constexpr double kLongestWindowFrame = 0.1;
+
+RunOptions withDemoDefaults(RunOptions options) {
+    std::filesystem::create_directories(kDemoFolder);
+    options.seconds = kDemoSeconds;
+    options.tracePath = std::string(kDemoFolder) + "/trace.jsonl";
+    options.screenshots = {{std::string(kDemoFolder) + "/screenshot.png", kDemoScreenshotAt}};
+    return options;
+}
+
+bool shouldStop(const RunOptions& options, const FrameClock& clock) {
+    if (options.seconds && clock.time() + kTimeEpsilon >= *options.seconds) return true;
+    if (options.frames && clock.frameCount() >= *options.frames) return true;
+    return false;
+}
+
+}  // namespace
+
+int runGame(const RunOptions& requested) {
+    RunOptions options = requested.demo ? withDemoDefaults(requested) : requested;
+    if (options.headless && !options.seconds && !options.frames) options.seconds = kDefaultHeadlessSeconds;
+
+    Engine engine(options.seed);
+    engine.setBackground(Color::fromBytes(250, 226, 234));
+
+    TraceWriter traceWriter(engine.clock());
+    if (!options.tracePath.empty()) {
+        std::string error;
+        if (!traceWriter.open(options.tracePath, &error)) {
+            std::fprintf(stderr, "atelier: %s\n", error.c_str());
+            return 1;
+        }
+        engine.setTraceOutput(
+            [&traceWriter](std::string_view type, const nlohmann::ordered_json& fields) { traceWriter.write(type, fields); });
+    }
+
+    // The backend: a window with the mouse as the finger, or an offscreen target and a scripted finger.
+    std::unique_ptr<SdlWindow> window;
+    std::unique_ptr<IDisplay> display;
+    std::unique_ptr<IPointerDevice> pointer;
+    if (options.headless) {
+        display = std::make_unique<HeadlessDisplay>();
+        pointer = std::make_unique<ScriptedPointerDevice>();
+    } else {
+        window = std::make_unique<SdlWindow>();
+        display = std::make_unique<SdlWindowDisplay>(*window);
+        pointer = std::make_unique<SdlPointerDevice>(*window);
+        engine.setRenderEveryFrame(true);
+    }
+    engine.setDisplay(display.get());
+    engine.setPointer(pointer.get());
+
+    ScreenshotSchedule screenshots(options.screenshots);
+    std::string screenshotError;
+    bool screenshotsOk = true;
+    engine.setFrameDrawnHook([&](IDisplay& drawn) {
+        if (!screenshots.writeDue(drawn, &screenshotError)) screenshotsOk = false;
+    });
+
+    int status = 0;
+    {
+        Game game(engine);
+        game.Start();
+        using Clock = std::chrono::steady_clock;
+        auto last = Clock::now();
+        while (!shouldStop(options, engine.clock())) {
+            double delta = 1.0 / engine.clock().targetFrameRate();
+            if (window) {
+                if (!window->pumpEvents()) break;
+                const auto now = Clock::now();
+                delta = std::min(kLongestWindowFrame, std::chrono::duration<double>(now - last).count());
+                last = now;
+            }
+            if (screenshots.dueBy(engine.clock().time() + delta * engine.clock().timeScale())) engine.requestRender();
+            engine.runFrame(delta);
+            if (!screenshotsOk) {
+                std::fprintf(stderr, "atelier: %s\n", screenshotError.c_str());
+                status = 1;
+                break;
+            }
+            if (window && !window->vsyncEnabled()) {
+                // Without vsync, pace the loop to the frame rate the game asked for.
+                const auto frameEnd = last + std::chrono::duration<double>(1.0 / engine.clock().targetFrameRate());
+                std::this_thread::sleep_until(frameEnd);
+            }
+        }
+    }
+    traceWriter.flush();
+
+    if (options.demo) {
+        std::printf("No display found, so this was the headless demo (%.0f s of game time).\n", kDemoSeconds);
+        std::printf("  trace:      %s\n", options.tracePath.c_str());
+        for (const auto& path : screenshots.written()) std::printf("  screenshot: %s\n", path.c_str());
+    }
+    return status;
+}
+
+}  // namespace atelier

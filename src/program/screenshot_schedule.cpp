@@ -1,0 +1,45 @@
+#include "program/screenshot_schedule.h"
+
+#include "platform/render/display.h"
+#include "platform/render/png_writer.h"
+#include "platform/time/frame_clock.h"
+
+namespace atelier {
+
+ScreenshotSchedule::ScreenshotSchedule(std::vector<ScreenshotRequest> requests) {
+    for (auto& request : requests) requests_.push_back({std::move(request)});
+}
+
+bool ScreenshotSchedule::dueBy(double nextFrameTime) {
+    bool any = false;
+    for (Entry& entry : requests_) {
+        if (!entry.done && nextFrameTime + kTimeEpsilon >= entry.request.atSeconds) {
+            entry.due = true;
+            any = true;
+        }
+    }
+    return any;
+}
+
+bool ScreenshotSchedule::writeDue(IDisplay& display, std::string* error) {
+    bool ok = true;
+    bool read = false;
+    PixelImage image;
+    for (Entry& entry : requests_) {
+        if (!entry.due || entry.done) continue;
+        if (!read) {
+            image = display.readPixels();
+            read = true;
+        }
+        entry.due = false;
+        entry.done = true;
+        if (writePng(entry.request.path, image, error)) {
+            written_.push_back(entry.request.path);
+        } else {
+            ok = false;
+        }
+    }
+    return ok;
+}
+
+}  // namespace atelier

@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include "support/game_harness.h"
+
+namespace atelier {
+namespace {
+
+using testing::GameHarness;
+
+TEST(InitSceneInstaller, InitialisesGameManagerSceneChangeAndInitFirstThenBindingOrder) {
+    GameHarness h;
+    h.start();
+    const InitSceneServices& s = *h.game->initScene();
+    const std::vector<IInitializable*> expected = {s.gameManager.get(), s.sceneChange.get(), s.init.get(),
+                                                   s.sdkInit.get(), s.uiActing.get()};
+    EXPECT_EQ(s.lifecycle.initializationOrder(), expected);
+}
+
+TEST(MainSceneInstaller, ControllerEntersStartAndInputRefreshesBeforeTheStepUpdates) {
+    GameHarness h;
+    h.start();
+    ASSERT_TRUE(h.runUntil("@step", "state", "Start"));
+    MainSceneServices& s = *h.game->mainScene();
+    const std::vector<IInitializable*> expected = {s.controller.get(), s.gameSceneInit.get()};
+    EXPECT_EQ(s.lifecycle.initializationOrder(), expected);
+    EXPECT_EQ(s.controller->CurrentKind(), PlayProcessStates::Start);
+
+    // Every kind the game plays so far can be made; Decal, PaintWithMask and Band are refused.
+    for (auto kind : {PlayProcessStates::Start, PlayProcessStates::End, PlayProcessStates::Changing,
+                      PlayProcessStates::Show, PlayProcessStates::Pendant})
+        EXPECT_TRUE(s.stateFactory->CanCreate(kind)) << enumName(kind);
+    for (auto kind : {PlayProcessStates::Decal, PlayProcessStates::PaintWithMask, PlayProcessStates::Band})
+        EXPECT_FALSE(s.stateFactory->CanCreate(kind)) << enumName(kind);
+
+    // A press reaches the input state in the same frame, before the current step's update.
+    h.press({360, 640});
+    h.frames(1);
+    EXPECT_TRUE(s.inputState->HandleEnter.value());
+    EXPECT_EQ(s.inputState->MousePosition.value(), glm::vec3(360, 640, 0));
+}
+
+TEST(MainSceneInstaller, ShowAndPendantTellTheLevelWhichKindIsCurrent) {
+    GameHarness h;
+    h.start();
+    ASSERT_TRUE(h.runUntil("@step", "state", "Start"));
+    MainSceneServices& s = *h.game->mainScene();
+    LevelFacade& level = *h.game->initScene()->levelFacade;
+    s.controller->ChangeState(PlayProcessStates::Show);
+    EXPECT_EQ(level.NowPlayProcessState, PlayProcessStates::Show);
+    s.controller->ChangeState(PlayProcessStates::Pendant);
+    EXPECT_EQ(level.NowPlayProcessState, PlayProcessStates::Pendant);
+    s.controller->ChangeState(PlayProcessStates::Changing);
+    EXPECT_EQ(level.NowPlayProcessState, PlayProcessStates::Pendant) << "transition steps leave it alone";
+    h.press({100, 100});
+    h.frames(3);  // dragging with no pendant set does nothing harmful
+}
+
+}  // namespace
+}  // namespace atelier
