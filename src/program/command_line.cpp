@@ -46,7 +46,8 @@ ParsedCommandLine parseCommandLine(int argc, const char* const* argv) {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
         std::ostringstream out, err;
-        result.exitCode = app.exit(error, out, err);
+        // Help is a success; every usage error is the one "reported error" status.
+        result.exitCode = app.exit(error, out, err) == 0 ? 0 : 1;
         result.message = out.str() + err.str();
         return result;
     }

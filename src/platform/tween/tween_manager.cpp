@@ -4,10 +4,10 @@
 
 namespace atelier {
 
-TweenId TweenManager::start(TweenSpec spec) {
+TweenId TweenManager::start(TweenSettings settings) {
     auto tween = std::make_shared<Running>();
     tween->id = nextId_++;
-    tween->spec = std::move(spec);
+    tween->settings = std::move(settings);
     tweens_.push_back(tween);
     return tween->id;
 }
@@ -16,9 +16,9 @@ void TweenManager::finish(Running& tween, bool complete) {
     if (tween.finished) return;
     tween.finished = true;
     if (!complete) return;
-    if (!tween.started && tween.spec.onStart) tween.spec.onStart();
-    if (tween.spec.apply) tween.spec.apply(1.0f);
-    if (tween.spec.onComplete) tween.spec.onComplete();
+    if (!tween.started && tween.settings.onStart) tween.settings.onStart();
+    if (tween.settings.apply) tween.settings.apply(1.0f);
+    if (tween.settings.onComplete) tween.settings.onComplete();
 }
 
 void TweenManager::kill(TweenId id, bool complete) {
@@ -32,7 +32,7 @@ int TweenManager::killTarget(const void* target, bool complete) {
     int killed = 0;
     for (std::size_t i = 0; i < tweens_.size(); ++i) {
         std::shared_ptr<Running> tween = tweens_[i];
-        if (target && tween->spec.target == target && !tween->finished) {
+        if (target && tween->settings.target == target && !tween->finished) {
             finish(*tween, complete);
             ++killed;
         }
@@ -49,20 +49,20 @@ void TweenManager::update() {
     for (std::size_t i = 0; i < count; ++i) {
         std::shared_ptr<Running> tween = tweens_[i];
         if (tween->finished) continue;
-        tween->elapsed += tween->spec.unscaled ? clock_.unscaledDelta() : clock_.delta();
-        double active = tween->elapsed - tween->spec.delay;
+        tween->elapsed += tween->settings.unscaled ? clock_.unscaledDelta() : clock_.delta();
+        double active = tween->elapsed - tween->settings.delay;
         if (active < 0.0) continue;
         if (!tween->started) {
             tween->started = true;
-            if (tween->spec.onStart) tween->spec.onStart();
+            if (tween->settings.onStart) tween->settings.onStart();
             if (tween->finished) continue;
         }
-        const double duration = tween->spec.duration;
+        const double duration = tween->settings.duration;
         const float linear = duration <= 0.0 ? 1.0f : static_cast<float>(std::min(1.0, active / duration + kTimeEpsilon));
-        if (tween->spec.apply) tween->spec.apply(evaluateEase(tween->spec.ease, linear));
+        if (tween->settings.apply) tween->settings.apply(evaluateEase(tween->settings.ease, linear));
         if (linear >= 1.0f && !tween->finished) {
             tween->finished = true;
-            if (tween->spec.onComplete) tween->spec.onComplete();
+            if (tween->settings.onComplete) tween->settings.onComplete();
         }
     }
     std::erase_if(tweens_, [](const auto& t) { return t->finished; });

@@ -10,7 +10,7 @@
 namespace atelier {
 
 // One tween: drives `apply` with the eased progress from 0 to 1 over `duration` seconds.
-struct TweenSpec {
+struct TweenSettings {
     double duration = 0.0;
     Ease ease = Ease::OutQuad;
     double delay = 0.0;
@@ -32,7 +32,7 @@ public:
     TweenManager(const TweenManager&) = delete;
     TweenManager& operator=(const TweenManager&) = delete;
 
-    TweenId start(TweenSpec spec);
+    TweenId start(TweenSettings settings);
     // Stops a tween where it is; with `complete` it first jumps to the end and reports completion.
     void kill(TweenId id, bool complete = false);
     // Stops every tween of the target; returns how many.
@@ -45,7 +45,7 @@ public:
 private:
     struct Running {
         TweenId id = 0;
-        TweenSpec spec;
+        TweenSettings settings;
         double elapsed = 0.0;
         bool started = false;
         bool finished = false;

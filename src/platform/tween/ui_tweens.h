@@ -10,17 +10,17 @@ namespace atelier {
 inline TweenId fadeImage(TweenManager& tweens, const Ref<Image>& image, float to, double duration,
                          Ease ease = Ease::OutQuad) {
     auto from = std::make_shared<float>(0.0f);
-    TweenSpec spec;
-    spec.duration = duration;
-    spec.ease = ease;
-    spec.target = image.get();
-    spec.onStart = [image, from] {
+    TweenSettings settings;
+    settings.duration = duration;
+    settings.ease = ease;
+    settings.target = image.get();
+    settings.onStart = [image, from] {
         if (Image* i = image.get()) *from = i->color.a;
     };
-    spec.apply = [image, from, to](float p) {
+    settings.apply = [image, from, to](float p) {
         if (Image* i = image.get()) i->color.a = *from + (to - *from) * p;
     };
-    return tweens.start(std::move(spec));
+    return tweens.start(std::move(settings));
 }
 
 }  // namespace atelier

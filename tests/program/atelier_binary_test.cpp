@@ -1,0 +1,81 @@
+// Runs the real program the way CI and the tools do, and reads its trace file.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace atelier {
+namespace {
+
+std::filesystem::path tempDir(const std::string& name) {
+    auto dir = std::filesystem::temp_directory_path() / ("atelier-test-" + name + "-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+int run(const std::string& args) {
+    const std::string command = std::string("env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen ") +
+                                ATELIER_BINARY + " " + args + " >/dev/null 2>&1";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::vector<nlohmann::json> readTrace(const std::filesystem::path& path) {
+    std::vector<nlohmann::json> lines;
+    std::ifstream in(path);
+    for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
+    return lines;
+}
+
+TEST(AtelierProgram, HeadlessRunTracesTheStartUpAndExitsCleanly) {
+    const auto dir = tempDir("startup");
+    const auto trace = dir / "t.jsonl";
+    const auto shot = dir / "s.png";
+    ASSERT_EQ(run("--headless --seconds 5 --trace " + trace.string() + " --screenshot " + shot.string() + " --at 1.0"),
+              0);
+    double loading = -1, main = -1;
+    for (const auto& line : readTrace(trace)) {
+        ASSERT_TRUE(line.contains("t") && line.contains("frame") && line.contains("type"));
+        if (line["type"] == "Event_GameStateChange" && line["_GameStateChange"] == "InitLoadingScene") loading = line["t"];
+        if (line["type"] == "Event_GameStateChange" && line["_GameStateChange"] == "InitMainScene") main = line["t"];
+    }
+    EXPECT_NEAR(loading, 0.01, 0.01);
+    EXPECT_GE(main, 3.0);
+    EXPECT_LE(main, 4.0);
+    EXPECT_GT(std::filesystem::file_size(shot), 1000u);
+    std::filesystem::remove_all(dir);
+}
+
+TEST(AtelierProgram, BadRequestsExitWithOne) {
+    const auto dir = tempDir("errors");
+    EXPECT_EQ(run("--headless --seconds 0.1 --trace " + (dir / "missing" / "t.jsonl").string()), 1);
+    EXPECT_EQ(run("--headless --seconds 0.1 --screenshot " + (dir / "missing" / "s.png").string() + " --at 0"), 1);
+    EXPECT_EQ(run("--bogus"), 1);
+    EXPECT_EQ(run("--help"), 0);
+    std::filesystem::remove_all(dir);
+}
+
+TEST(AtelierProgram, WithoutOptionsOrDisplayItRunsTheDemoAndSaysWhere) {
+    const auto dir = tempDir("demo");
+    const std::string command = "cd " + dir.string() + " && env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen " +
+                                ATELIER_BINARY + " 2>/dev/null";
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_TRUE(pipe);
+    std::string output;
+    char buffer[256];
+    while (fgets(buffer, sizeof buffer, pipe)) output += buffer;
+    EXPECT_EQ(pclose(pipe), 0);
+    EXPECT_NE(output.find("out/demo/trace.jsonl"), std::string::npos) << output;
+    EXPECT_NE(output.find("out/demo/screenshot.png"), std::string::npos) << output;
+    EXPECT_TRUE(std::filesystem::exists(dir / "out/demo/screenshot.png"));
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace atelier
