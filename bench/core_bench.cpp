@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "app/Game.h"
-#include "app/events/ResourceEvents.h"
 #include "app/events/GameFlowEvents.h"
+#include "app/events/ResourceEvents.h"
 #include "platform/core/event_bus.h"
 #include "platform/engine/engine.h"
 
@@ -18,8 +18,9 @@ void BM_BusPublishTenSubscribers(benchmark::State& state) {
     int sum = 0;
     CompositeDisposable subscriptions;
     for (int i = 0; i < 10; ++i)
-        bus.subscribe<Event_CameraChange>([&sum](const Event_CameraChange& m) { sum += static_cast<int>(m._Time); }) |
-            addTo(subscriptions);
+        bus.subscribe<Event_CameraChange>([&sum](const Event_CameraChange& m) {
+            sum += static_cast<int>(m._Time);
+        }) | addTo(subscriptions);
     Event_CameraChange message;
     message._Time = 1.0f;
     for (auto _ : state) {

@@ -9,16 +9,22 @@ constexpr int kMainSceneLoadFrames = 30;
 
 Game::Game(Engine& engine, GameSettingsInstaller settings) : _engine(engine), _settings(std::move(settings)) {
     const Module_SceneIndex& scenes = _settings.m_SceneIndexSetttings;
-    _engine.scenes().registerScene(scenes.InitScene, "InitScene", [this] {
-        _initScene = InstallInitScene(_engine, _settings);
-        _engine.addLifecycle(_initScene->lifecycle);
-        _initScene->lifecycle.initializeAll();
-    }, 1);
-    _engine.scenes().registerScene(scenes.MainScene, "MainScene", [this] {
-        _mainScene = InstallMainScene(_engine, _settings, *_initScene);
-        _engine.addLifecycle(_mainScene->lifecycle);
-        _mainScene->lifecycle.initializeAll();
-    }, kMainSceneLoadFrames);
+    _engine.scenes().registerScene(
+        scenes.InitScene, "InitScene",
+        [this] {
+            _initScene = InstallInitScene(_engine, _settings);
+            _engine.addLifecycle(_initScene->lifecycle);
+            _initScene->lifecycle.initializeAll();
+        },
+        1);
+    _engine.scenes().registerScene(
+        scenes.MainScene, "MainScene",
+        [this] {
+            _mainScene = InstallMainScene(_engine, _settings, *_initScene);
+            _engine.addLifecycle(_mainScene->lifecycle);
+            _mainScene->lifecycle.initializeAll();
+        },
+        kMainSceneLoadFrames);
 }
 
 Game::~Game() {
@@ -28,6 +34,8 @@ Game::~Game() {
     _initScene.reset();
 }
 
-void Game::Start() { _engine.scenes().loadNow(_settings.m_SceneIndexSetttings.InitScene); }
+void Game::Start() {
+    _engine.scenes().loadNow(_settings.m_SceneIndexSetttings.InitScene);
+}
 
 }  // namespace atelier

@@ -12,7 +12,7 @@ class Engine;
 // The whole game on one engine: its two scenes and their services. Start() brings up the first scene;
 // the first scene then loads the main one behind the loading screen.
 class Game {
-public:
+  public:
     explicit Game(Engine& engine, GameSettingsInstaller settings = {});
     ~Game();
     Game(const Game&) = delete;
@@ -24,7 +24,7 @@ public:
     InitSceneServices* initScene() const { return _initScene.get(); }
     MainSceneServices* mainScene() const { return _mainScene.get(); }
 
-private:
+  private:
     Engine& _engine;
     GameSettingsInstaller _settings;
     std::unique_ptr<InitSceneServices> _initScene;

@@ -7,12 +7,12 @@ class FrameClock;
 
 // The first service to start: asks for 60 frames per second.
 class GameManager : public IInitializable {
-public:
+  public:
     static constexpr int kTargetFrameRate = 60;
     explicit GameManager(FrameClock& clock) : _clock(clock) {}
     void Initialize() override;
 
-private:
+  private:
     FrameClock& _clock;
 };
 

@@ -17,8 +17,8 @@ std::unique_ptr<InitSceneServices> InstallInitScene(Engine& engine, const GameSe
     life.bind(*s->init, kInitOrder);
     s->dataInGame = std::make_unique<Module_DataInGame>(bus, s->savedLevel);
     life.bind(*s->dataInGame);
-    s->sceneChange = std::make_unique<Module_SceneChange>(bus, engine.routines(), engine.scenes(), engine.panels(),
-                                                          engine.tweens());
+    s->sceneChange = std::make_unique<Module_SceneChange>(bus, engine.routines(), engine.scenes(),
+                                                          engine.panels(), engine.tweens());
     life.bind(*s->sceneChange, kSceneChangeOrder);
     s->sdkInit = std::make_unique<Module_SDKInit>();
     life.bind(*s->sdkInit);
@@ -27,8 +27,10 @@ std::unique_ptr<InitSceneServices> InstallInitScene(Engine& engine, const GameSe
     s->levelFacade = std::make_unique<LevelFacade>();
 
     // The screens of start-up.
-    engine.panels().registerPanel(UILoadingPanel::kName, [&bus] { return std::make_unique<UILoadingPanel>(bus); });
-    engine.panels().registerPanel(UIBlackMaskPanel::kName, [] { return std::make_unique<UIBlackMaskPanel>(); });
+    engine.panels().registerPanel(UILoadingPanel::kName,
+                                  [&bus] { return std::make_unique<UILoadingPanel>(bus); });
+    engine.panels().registerPanel(UIBlackMaskPanel::kName,
+                                  [] { return std::make_unique<UIBlackMaskPanel>(); });
     return s;
 }
 

@@ -9,7 +9,7 @@ class ISavedLevelCounter;
 
 // The run-wide values of the game. They live for the whole run and are not saved.
 class Module_DataInGame {
-public:
+  public:
     Module_DataInGame(EventBus& bus, const ISavedLevelCounter& savedLevel);
 
     // 1-based number of the step being played; 0 before the start button.
@@ -34,7 +34,7 @@ public:
 
     bool HasPendingUnlockMessage() const { return m_HasUnlockMessage; }
 
-private:
+  private:
     EventBus& _bus;
     const ISavedLevelCounter& _savedLevel;
     bool m_HasUnlockMessage = false;

@@ -4,6 +4,8 @@
 
 namespace atelier {
 
-void Module_SDKInit::Initialize() { spdlog::info("SDK初始化"); }
+void Module_SDKInit::Initialize() {
+    spdlog::info("SDK初始化");
+}
 
 }  // namespace atelier

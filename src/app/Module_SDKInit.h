@@ -5,7 +5,7 @@ namespace atelier {
 
 // Brings up the outside kits (ads, analytics) at start; here that is only a log line.
 class Module_SDKInit : public IInitializable {
-public:
+  public:
     void Initialize() override;
 };
 

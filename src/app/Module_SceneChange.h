@@ -16,7 +16,7 @@ class TweenManager;
 // Loads a scene behind the loading screen: fills the slider while the scene loads, then hides the
 // switch behind the black mask.
 class Module_SceneChange : public IInitializable {
-public:
+  public:
     static constexpr float kSliderStepPerFrame = 0.01f;
     static constexpr float kLoadCompleteProgress = 0.9f;
 
@@ -26,7 +26,7 @@ public:
     void Initialize() override;
     void ChangeScene(int sceneIndex, Ref<Slider> slider);
 
-private:
+  private:
     Routine LoadSceneIE(int sceneIndex, Ref<Slider> slider);
 
     EventBus& _bus;

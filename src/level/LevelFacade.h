@@ -5,7 +5,7 @@ namespace atelier {
 
 // The one place that says which level and step are being played.
 class LevelFacade {
-public:
+  public:
     // The kind of the step that last started.
     PlayProcessStates NowPlayProcessState = PlayProcessStates::Cut;
 };

@@ -7,7 +7,8 @@
 
 namespace atelier {
 
-Module_Controller::Module_Controller(PlayProcessStateFactory& stateFactory, TimerScheduler& timers, TraceSink& trace)
+Module_Controller::Module_Controller(PlayProcessStateFactory& stateFactory, TimerScheduler& timers,
+                                     TraceSink& trace)
     : _stateFactory(stateFactory), _timers(timers), _trace(trace) {}
 
 void Module_Controller::Initialize() {

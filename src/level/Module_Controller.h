@@ -15,7 +15,7 @@ class TraceSink;
 
 // Owns the current step of the level, replaces it on request and updates it every frame.
 class Module_Controller : public IInitializable, public IDisposable {
-public:
+  public:
     Module_Controller(PlayProcessStateFactory& stateFactory, TimerScheduler& timers, TraceSink& trace);
 
     // Enters the Start step and begins updating the current step every frame.
@@ -31,7 +31,7 @@ public:
     // The kind of the current step (Start before initialisation).
     PlayProcessStates CurrentKind() const { return _kind; }
 
-private:
+  private:
     PlayProcessStateFactory& _stateFactory;
     TimerScheduler& _timers;
     TraceSink& _trace;

@@ -12,7 +12,7 @@ class EventBus;
 // Module_Controller, updated once per frame, and disposed when the next step replaces it. A step owns
 // the subscriptions, routines and tweens it starts and releases them all in Dispose.
 class PlayProcessState {
-public:
+  public:
     explicit PlayProcessState(EventBus& bus) : _bus(bus) {}
     virtual ~PlayProcessState() = default;
     PlayProcessState(const PlayProcessState&) = delete;
@@ -27,7 +27,7 @@ public:
 
     bool isTutorialsClosed() const { return m_isTutorialsClosed; }
 
-protected:
+  protected:
     // Shows a title on the playing screen.
     void SetTitle(const std::string& title);
     // Shows the hint hand moving between two world positions.
@@ -39,13 +39,13 @@ protected:
 
     bool m_isTutorialsClosed = false;
 
-private:
+  private:
     EventBus& _bus;
 };
 
 // Makes fresh steps of one kind, with what they need handed to them.
 class IPlayProcessStateKindFactory {
-public:
+  public:
     virtual ~IPlayProcessStateKindFactory() = default;
     virtual std::unique_ptr<PlayProcessState> Create() = 0;
 };

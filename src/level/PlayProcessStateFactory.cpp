@@ -6,10 +6,11 @@ namespace atelier {
 
 PlayProcessStateFactory::PlayProcessStateFactory(Factories f) {
     std::unique_ptr<IPlayProcessStateKindFactory>* inOrder[kPlayProcessStateCount] = {
-        &f._cutFactory,          &f._paintFactory,   &f._brushFactory,    &f._pendantFactory,  &f._makeupFactory,
-        &f._showFactory,         &f._startFactory,   &f._endFactory,      &f._changingFactory, &f._makeNecklaceFactory,
-        &f._decalFactory,        &f._paintWithMaskFactory, &f._puzzleFactory, &f._eraseFactory, &f._dyeNailsFactory,
-        &f._stickyFactory,       &f._shaveFactory,   &f._ironFactory,     &f._bandFactory};
+        &f._cutFactory,      &f._paintFactory,        &f._brushFactory,    &f._pendantFactory,
+        &f._makeupFactory,   &f._showFactory,         &f._startFactory,    &f._endFactory,
+        &f._changingFactory, &f._makeNecklaceFactory, &f._decalFactory,    &f._paintWithMaskFactory,
+        &f._puzzleFactory,   &f._eraseFactory,        &f._dyeNailsFactory, &f._stickyFactory,
+        &f._shaveFactory,    &f._ironFactory,         &f._bandFactory};
     for (int i = 0; i < kPlayProcessStateCount; ++i) _factories[i] = std::move(*inOrder[i]);
 }
 
@@ -19,13 +20,16 @@ IPlayProcessStateKindFactory* PlayProcessStateFactory::slot(PlayProcessStates st
     return _factories[index].get();
 }
 
-bool PlayProcessStateFactory::CanCreate(PlayProcessStates state) const { return slot(state) != nullptr; }
+bool PlayProcessStateFactory::CanCreate(PlayProcessStates state) const {
+    return slot(state) != nullptr;
+}
 
 std::string PlayProcessStateFactory::RefusalReason(PlayProcessStates state) const {
     if (CanCreate(state)) return {};
     const int index = static_cast<int>(state);
     if (index < 0 || index >= kPlayProcessStateCount)
-        return fmt::format("step kind {} does not exist (kinds are 0 to {})", index, kPlayProcessStateCount - 1);
+        return fmt::format("step kind {} does not exist (kinds are 0 to {})", index,
+                           kPlayProcessStateCount - 1);
     switch (state) {
         case PlayProcessStates::Decal:
         case PlayProcessStates::PaintWithMask:

@@ -11,19 +11,19 @@ namespace atelier {
 
 // Asking for a step kind that has no factory: the request stops with this error.
 class StepKindRefused : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 // Turns a step kind into a fresh step object. Holds one factory per kind, in the kinds' order.
 class PlayProcessStateFactory {
-public:
+  public:
     // One slot per kind; an empty slot is a kind the game refuses (no behaviour, or not built yet).
     struct Factories {
-        std::unique_ptr<IPlayProcessStateKindFactory> _cutFactory, _paintFactory, _brushFactory, _pendantFactory,
-            _makeupFactory, _showFactory, _startFactory, _endFactory, _changingFactory, _makeNecklaceFactory,
-            _decalFactory, _paintWithMaskFactory, _puzzleFactory, _eraseFactory, _dyeNailsFactory, _stickyFactory,
-            _shaveFactory, _ironFactory, _bandFactory;
+        std::unique_ptr<IPlayProcessStateKindFactory> _cutFactory, _paintFactory, _brushFactory,
+            _pendantFactory, _makeupFactory, _showFactory, _startFactory, _endFactory, _changingFactory,
+            _makeNecklaceFactory, _decalFactory, _paintWithMaskFactory, _puzzleFactory, _eraseFactory,
+            _dyeNailsFactory, _stickyFactory, _shaveFactory, _ironFactory, _bandFactory;
     };
 
     explicit PlayProcessStateFactory(Factories factories);
@@ -34,7 +34,7 @@ public:
     // Why a kind cannot be created (empty when it can).
     std::string RefusalReason(PlayProcessStates state) const;
 
-private:
+  private:
     IPlayProcessStateKindFactory* slot(PlayProcessStates state) const;
 
     std::array<std::unique_ptr<IPlayProcessStateKindFactory>, kPlayProcessStateCount> _factories;

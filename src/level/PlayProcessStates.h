@@ -27,8 +27,8 @@ enum class PlayProcessStates : std::int32_t {
     Iron = 17,
     Band = 18,
 };
-ATELIER_ENUM_NAMES(PlayProcessStates, Cut, Paint, Brush, Pendant, Makeup, Show, Start, End, Changing, MakeNecklace, Decal,
-                   PaintWithMask, Puzzle, Erase, DyeNails, Sticky, Shave, Iron, Band)
+ATELIER_ENUM_NAMES(PlayProcessStates, Cut, Paint, Brush, Pendant, Makeup, Show, Start, End, Changing,
+                   MakeNecklace, Decal, PaintWithMask, Puzzle, Erase, DyeNails, Sticky, Shave, Iron, Band)
 
 inline constexpr int kPlayProcessStateCount = 19;
 

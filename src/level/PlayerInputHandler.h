@@ -8,11 +8,11 @@ class IPointerDevice;
 
 // Copies the pointer into PlayerInputState every frame.
 class PlayerInputHandler : public ITickable {
-public:
+  public:
     PlayerInputHandler(PlayerInputState& inputState, IPointerDevice& pointer);
     void Tick() override;
 
-private:
+  private:
     PlayerInputState& _inputState;
     IPointerDevice& _pointer;
 };

@@ -7,7 +7,7 @@ namespace atelier {
 
 // The pointer as the steps see it, refreshed once per frame by PlayerInputHandler.
 class PlayerInputState {
-public:
+  public:
     // Pointer position in screen pixels (z = 0).
     ReactiveProperty<glm::vec3> MousePosition{glm::vec3(0.0f)};
     // True during the frame in which the pointer went down.

@@ -36,7 +36,8 @@ ParsedCommandLine parseCommandLine(int argc, const char* const* argv) {
                               ->check(CLI::NonNegativeNumber);
     auto* framesOption = app.add_option("--frames", frames, "stop after N frames");
     app.add_option("--seed", o.seed, "random seed")->capture_default_str();
-    app.add_option("--save", o.savePath, "save database (default: the user's data folder; \":memory:\" for none)");
+    app.add_option("--save", o.savePath,
+                   "save database (default: the user's data folder; \":memory:\" for none)");
     app.add_option("--trace", o.tracePath, "write a trace: one JSON object per line");
     app.add_option("--screenshot", shotFiles, "write a 720 x 1280 PNG of the screen (with --at, repeatable)");
     app.add_option("--at", shotTimes, "game time in seconds of the screenshot before it (repeatable)")
@@ -55,8 +56,9 @@ ParsedCommandLine parseCommandLine(int argc, const char* const* argv) {
     if (*framesOption) o.frames = frames;
     if (shotFiles.size() != shotTimes.size()) {
         result.exitCode = 1;
-        result.message = "error: every --screenshot FILE needs its --at S (got " + std::to_string(shotFiles.size()) +
-                         " screenshots and " + std::to_string(shotTimes.size()) + " times)\n";
+        result.message = "error: every --screenshot FILE needs its --at S (got " +
+                         std::to_string(shotFiles.size()) + " screenshots and " +
+                         std::to_string(shotTimes.size()) + " times)\n";
         return result;
     }
     for (std::size_t i = 0; i < shotFiles.size(); ++i) o.screenshots.push_back({shotFiles[i], shotTimes[i]});

@@ -57,8 +57,9 @@ int runGame(const RunOptions& requested) {
             std::fprintf(stderr, "atelier: %s\n", error.c_str());
             return 1;
         }
-        engine.setTraceOutput(
-            [&traceWriter](std::string_view type, const nlohmann::ordered_json& fields) { traceWriter.write(type, fields); });
+        engine.setTraceOutput([&traceWriter](std::string_view type, const nlohmann::ordered_json& fields) {
+            traceWriter.write(type, fields);
+        });
     }
 
     // The backend: a window with the mouse as the finger, or an offscreen target and a scripted finger.
@@ -98,7 +99,8 @@ int runGame(const RunOptions& requested) {
                 delta = std::min(kLongestWindowFrame, std::chrono::duration<double>(now - last).count());
                 last = now;
             }
-            if (screenshots.dueBy(engine.clock().time() + delta * engine.clock().timeScale())) engine.requestRender();
+            if (screenshots.dueBy(engine.clock().time() + delta * engine.clock().timeScale()))
+                engine.requestRender();
             engine.runFrame(delta);
             if (!screenshotsOk) {
                 std::fprintf(stderr, "atelier: %s\n", screenshotError.c_str());
@@ -107,7 +109,8 @@ int runGame(const RunOptions& requested) {
             }
             if (window && !window->vsyncEnabled()) {
                 // Without vsync, pace the loop to the frame rate the game asked for.
-                const auto frameEnd = last + std::chrono::duration<double>(1.0 / engine.clock().targetFrameRate());
+                const auto frameEnd =
+                    last + std::chrono::duration<double>(1.0 / engine.clock().targetFrameRate());
                 std::this_thread::sleep_until(frameEnd);
             }
         }

@@ -10,7 +10,7 @@ class IDisplay;
 
 // The screenshots a run was asked for, each taken on the first frame at or after its time.
 class ScreenshotSchedule {
-public:
+  public:
     explicit ScreenshotSchedule(std::vector<ScreenshotRequest> requests);
 
     // True when the frame that will run to `nextFrameTime` must be drawn for a screenshot.
@@ -21,7 +21,7 @@ public:
     bool empty() const { return requests_.empty(); }
     const std::vector<std::string>& written() const { return written_; }
 
-private:
+  private:
     struct Entry {
         ScreenshotRequest request;
         bool due = false;

@@ -8,16 +8,16 @@ class Image;
 
 // A full-screen black image in front of everything, faded in and out to hide a scene switch.
 class UIBlackMaskPanel : public UIPanel {
-public:
+  public:
     static constexpr const char* kName = "UIBlackMaskPanel";
 
     Ref<Image> Mask() const { return _mask; }
     void draw(DrawList& list) const override;
 
-protected:
+  protected:
     void OnInit() override;
 
-private:
+  private:
     Ref<Image> _mask;
 };
 

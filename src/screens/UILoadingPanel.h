@@ -13,7 +13,7 @@ struct UILoadingPanelData : PanelData {
 
 // The loading screen: a progress slider that fills while the main scene loads. Opening it starts the load.
 class UILoadingPanel : public UIPanel {
-public:
+  public:
     static constexpr const char* kName = "UILoadingPanel";
 
     explicit UILoadingPanel(EventBus& bus) : _bus(bus) {}
@@ -21,11 +21,11 @@ public:
     Ref<Slider> LoadingSlider() const { return _slider; }
     void draw(DrawList& list) const override;
 
-protected:
+  protected:
     void OnInit() override;
     void OnOpen(PanelData* data) override;
 
-private:
+  private:
     EventBus& _bus;
     Ref<Slider> _slider;
 };

@@ -29,7 +29,8 @@ TEST(Module_DataInGame, JudgeVipOffersTheLevelAfterEveryFifth) {
     const struct {
         int level;
         bool vip;
-    } cases[] = {{1, false}, {4, false}, {5, true}, {6, false}, {10, true}, {15, true}, {0, false}, {-5, false}, {24, false}};
+    } cases[] = {{1, false}, {4, false}, {5, true},   {6, false}, {10, true},
+                 {15, true}, {0, false}, {-5, false}, {24, false}};
     for (const auto& c : cases) {
         level.level = c.level;
         data.JudgeVip();

@@ -30,7 +30,8 @@ TEST(StartupSequence, FromLaunchToTheMainScene) {
     std::vector<std::string> order;
     for (const auto& line : h.trace) {
         std::string what = line.type;
-        if (line.type == "@panel") what += " " + line.field("action") + " " + line.field("panel") + " " + line.field("level");
+        if (line.type == "@panel")
+            what += " " + line.field("action") + " " + line.field("panel") + " " + line.field("level");
         if (line.type == "@step") what += " " + line.field("state");
         if (line.type == "Event_GameStateChange") what += " " + line.field("_GameStateChange");
         order.push_back(what);
@@ -112,7 +113,8 @@ TEST(StartupSequence, SameSeedSameTrace) {
         h.start();
         h.advance(4.0);
         std::string text;
-        for (const auto& line : h.trace) text += line.type + line.fields.dump() + std::to_string(line.frame) + "\n";
+        for (const auto& line : h.trace)
+            text += line.type + line.fields.dump() + std::to_string(line.frame) + "\n";
         return text;
     };
     EXPECT_EQ(run(), run());

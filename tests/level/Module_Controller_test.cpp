@@ -13,15 +13,16 @@ namespace {
 
 // A step that writes its life into a shared log and listens to the bus while it is current.
 class RecordingState : public PlayProcessState {
-public:
+  public:
     RecordingState(EventBus& bus, std::vector<std::string>& log, std::string name, int id)
         : PlayProcessState(bus), _log(log), _name(std::move(name) + "#" + std::to_string(id)) {
         _log.push_back("create " + _name);
     }
     void Start() override {
         _log.push_back("start " + _name);
-        bus().subscribe<Event_ChangeTitle>([this](const Event_ChangeTitle& m) { _log.push_back(_name + " hears " + m.Title); })
-            | addTo(_disposables);
+        bus().subscribe<Event_ChangeTitle>([this](const Event_ChangeTitle& m) {
+            _log.push_back(_name + " hears " + m.Title);
+        }) | addTo(_disposables);
     }
     void Update() override { ++updates; }
     void Dispose() override {
@@ -33,21 +34,21 @@ public:
     void showHint() { M_showTutorials({1, 2, 3}, {4, 5, 6}); }
     int updates = 0;
 
-private:
+  private:
     std::vector<std::string>& _log;
     std::string _name;
     CompositeDisposable _disposables;
 };
 
 class RecordingFactory : public IPlayProcessStateKindFactory {
-public:
+  public:
     RecordingFactory(EventBus& bus, std::vector<std::string>& log, std::string name)
         : _bus(bus), _log(log), _name(std::move(name)) {}
     std::unique_ptr<PlayProcessState> Create() override {
         return std::make_unique<RecordingState>(_bus, _log, _name, ++_made);
     }
 
-private:
+  private:
     EventBus& _bus;
     std::vector<std::string>& _log;
     std::string _name;
@@ -90,9 +91,9 @@ TEST_F(ControllerTest, EntersStartAndUpdatesWhateverStepIsCurrentEveryFrame) {
 TEST_F(ControllerTest, OldStepIsDisposedBeforeTheNewOneIsCreatedEvenForTheSameKind) {
     controller->ChangeState(PlayProcessStates::Changing);
     controller->ChangeState(PlayProcessStates::Changing);
-    EXPECT_EQ(log, (std::vector<std::string>{"create Start#1", "start Start#1", "dispose Start#1", "create Changing#1",
-                                             "start Changing#1", "dispose Changing#1", "create Changing#2",
-                                             "start Changing#2"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"create Start#1", "start Start#1", "dispose Start#1",
+                                             "create Changing#1", "start Changing#1", "dispose Changing#1",
+                                             "create Changing#2", "start Changing#2"}));
 }
 
 TEST_F(ControllerTest, DisposedStepHearsNothingMore) {
@@ -119,8 +120,9 @@ TEST_F(ControllerTest, StepMayBeReplacedFromInsideItsOwnHandler) {
 }
 
 TEST_F(ControllerTest, RefusedKindsStopTheChangeAndKeepTheCurrentStep) {
-    for (auto kind : {PlayProcessStates::Decal, PlayProcessStates::PaintWithMask, PlayProcessStates::Band,
-                      PlayProcessStates::Cut, static_cast<PlayProcessStates>(19), static_cast<PlayProcessStates>(-1)}) {
+    for (auto kind :
+         {PlayProcessStates::Decal, PlayProcessStates::PaintWithMask, PlayProcessStates::Band,
+          PlayProcessStates::Cut, static_cast<PlayProcessStates>(19), static_cast<PlayProcessStates>(-1)}) {
         EXPECT_FALSE(controller->ChangeState(kind)) << static_cast<int>(kind);
         EXPECT_FALSE(factory->RefusalReason(kind).empty());
         EXPECT_THROW(factory->CreateState(kind), StepKindRefused);
@@ -133,13 +135,16 @@ TEST_F(ControllerTest, RefusedKindsStopTheChangeAndKeepTheCurrentStep) {
 TEST_F(ControllerTest, StepHelpersPublishTitleHintAndCloseTheHintOnce) {
     std::vector<std::string> seen;
     CompositeDisposable subs;
-    engine.bus().subscribe<Event_ChangeTitle>([&](const Event_ChangeTitle& m) { seen.push_back("title " + m.Title); }) |
-        addTo(subs);
-    engine.bus().subscribe<Event_OpenTutorialsPanel>([&](const Event_OpenTutorialsPanel& m) {
-        seen.push_back("open " + std::to_string(m.m_StartPointWorld.z) + " " + std::to_string(m.m_EndPointWorld.x));
+    engine.bus().subscribe<Event_ChangeTitle>([&](const Event_ChangeTitle& m) {
+        seen.push_back("title " + m.Title);
     }) | addTo(subs);
-    engine.bus().subscribe<Event_CloseTutorialsPanel>([&](const Event_CloseTutorialsPanel&) { seen.push_back("close"); }) |
-        addTo(subs);
+    engine.bus().subscribe<Event_OpenTutorialsPanel>([&](const Event_OpenTutorialsPanel& m) {
+        seen.push_back("open " + std::to_string(m.m_StartPointWorld.z) + " " +
+                       std::to_string(m.m_EndPointWorld.x));
+    }) | addTo(subs);
+    engine.bus().subscribe<Event_CloseTutorialsPanel>([&](const Event_CloseTutorialsPanel&) {
+        seen.push_back("close");
+    }) | addTo(subs);
     current().title("剪裁");
     current().showHint();
     current().closeHint();

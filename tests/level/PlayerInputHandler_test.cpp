@@ -55,9 +55,12 @@ TEST_F(InputTest, PressAndReleaseInOneFrame) {
 TEST_F(InputTest, SubscriberHearsEnterOncePerPressAndFieldsRefreshInOrder) {
     std::vector<std::string> heard;
     CompositeDisposable subs;
-    input.MousePosition.subscribeChanges([&](const glm::vec3&) { heard.push_back("position"); }) | addTo(subs);
-    input.HandleEnter.subscribeChanges([&](bool v) { heard.push_back(v ? "enter" : "enter off"); }) | addTo(subs);
-    input.HandleStay.subscribeChanges([&](bool v) { heard.push_back(v ? "stay" : "stay off"); }) | addTo(subs);
+    input.MousePosition.subscribeChanges([&](const glm::vec3&) { heard.push_back("position"); }) |
+        addTo(subs);
+    input.HandleEnter.subscribeChanges([&](bool v) { heard.push_back(v ? "enter" : "enter off"); }) |
+        addTo(subs);
+    input.HandleStay.subscribeChanges([&](bool v) { heard.push_back(v ? "stay" : "stay off"); }) |
+        addTo(subs);
     finger.press({5, 5});
     frame();
     frame();

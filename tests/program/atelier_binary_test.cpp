@@ -14,7 +14,8 @@ namespace atelier {
 namespace {
 
 std::filesystem::path tempDir(const std::string& name) {
-    auto dir = std::filesystem::temp_directory_path() / ("atelier-test-" + name + "-" + std::to_string(::getpid()));
+    auto dir =
+        std::filesystem::temp_directory_path() / ("atelier-test-" + name + "-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     return dir;
 }
@@ -37,13 +38,16 @@ TEST(AtelierProgram, HeadlessRunTracesTheStartUpAndExitsCleanly) {
     const auto dir = tempDir("startup");
     const auto trace = dir / "t.jsonl";
     const auto shot = dir / "s.png";
-    ASSERT_EQ(run("--headless --seconds 5 --trace " + trace.string() + " --screenshot " + shot.string() + " --at 1.0"),
+    ASSERT_EQ(run("--headless --seconds 5 --trace " + trace.string() + " --screenshot " + shot.string() +
+                  " --at 1.0"),
               0);
     double loading = -1, main = -1;
     for (const auto& line : readTrace(trace)) {
         ASSERT_TRUE(line.contains("t") && line.contains("frame") && line.contains("type"));
-        if (line["type"] == "Event_GameStateChange" && line["_GameStateChange"] == "InitLoadingScene") loading = line["t"];
-        if (line["type"] == "Event_GameStateChange" && line["_GameStateChange"] == "InitMainScene") main = line["t"];
+        if (line["type"] == "Event_GameStateChange" && line["_GameStateChange"] == "InitLoadingScene")
+            loading = line["t"];
+        if (line["type"] == "Event_GameStateChange" && line["_GameStateChange"] == "InitMainScene")
+            main = line["t"];
     }
     EXPECT_NEAR(loading, 0.01, 0.01);
     EXPECT_GE(main, 3.0);
@@ -55,7 +59,8 @@ TEST(AtelierProgram, HeadlessRunTracesTheStartUpAndExitsCleanly) {
 TEST(AtelierProgram, BadRequestsExitWithOne) {
     const auto dir = tempDir("errors");
     EXPECT_EQ(run("--headless --seconds 0.1 --trace " + (dir / "missing" / "t.jsonl").string()), 1);
-    EXPECT_EQ(run("--headless --seconds 0.1 --screenshot " + (dir / "missing" / "s.png").string() + " --at 0"), 1);
+    EXPECT_EQ(
+        run("--headless --seconds 0.1 --screenshot " + (dir / "missing" / "s.png").string() + " --at 0"), 1);
     EXPECT_EQ(run("--bogus"), 1);
     EXPECT_EQ(run("--help"), 0);
     std::filesystem::remove_all(dir);
@@ -63,7 +68,8 @@ TEST(AtelierProgram, BadRequestsExitWithOne) {
 
 TEST(AtelierProgram, WithoutOptionsOrDisplayItRunsTheDemoAndSaysWhere) {
     const auto dir = tempDir("demo");
-    const std::string command = "cd " + dir.string() + " && env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen " +
+    const std::string command = "cd " + dir.string() +
+                                " && env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen " +
                                 ATELIER_BINARY + " 2>/dev/null";
     FILE* pipe = popen(command.c_str(), "r");
     ASSERT_TRUE(pipe);

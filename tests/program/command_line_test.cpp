@@ -13,8 +13,9 @@ ParsedCommandLine parse(std::vector<const char*> args) {
 }
 
 TEST(CommandLine, ReadsTheRunOptions) {
-    auto p = parse({"--headless", "--seconds", "5", "--frames", "9", "--seed", "42", "--save", ":memory:", "--trace",
-                    "t.jsonl", "--screenshot", "a.png", "--at", "1", "--screenshot", "b.png", "--at", "5.5"});
+    auto p = parse({"--headless", "--seconds", "5", "--frames", "9", "--seed", "42", "--save",
+                    ":memory:", "--trace", "t.jsonl", "--screenshot", "a.png", "--at", "1", "--screenshot",
+                    "b.png", "--at", "5.5"});
     ASSERT_FALSE(p.exitCode) << p.message;
     EXPECT_TRUE(p.options.headless);
     EXPECT_DOUBLE_EQ(*p.options.seconds, 5.0);
@@ -39,10 +40,8 @@ TEST(CommandLine, DefaultsAndHelp) {
 }
 
 TEST(CommandLine, UsageErrorsExitWithOne) {
-    for (auto args : std::vector<std::vector<const char*>>{{"--seconds", "-1"},
-                                                            {"--seconds", "soon"},
-                                                            {"--screenshot", "a.png"},
-                                                            {"--no-such-option"}}) {
+    for (auto args : std::vector<std::vector<const char*>>{
+             {"--seconds", "-1"}, {"--seconds", "soon"}, {"--screenshot", "a.png"}, {"--no-such-option"}}) {
         auto p = parse(args);
         ASSERT_TRUE(p.exitCode) << args[0];
         EXPECT_NE(*p.exitCode, 0) << args[0];

@@ -28,7 +28,7 @@ struct TraceLine {
 
 // The real game, headless, on the fixed 1/60 s clock with a scripted finger.
 class GameHarness {
-public:
+  public:
     explicit GameHarness(GameSettingsInstaller settings = {}, std::uint64_t seed = 1)
         : engine(seed), game(std::make_unique<Game>(engine, std::move(settings))) {
         engine.setPointer(&finger);
@@ -57,7 +57,8 @@ public:
         }
     }
 
-    const TraceLine* find(std::string_view type, const char* field = nullptr, std::string_view value = {}) const {
+    const TraceLine* find(std::string_view type, const char* field = nullptr,
+                          std::string_view value = {}) const {
         for (const auto& line : trace)
             if (line.type == type && (!field || line.field(field) == value)) return &line;
         return nullptr;

@@ -17,8 +17,8 @@ struct GameSettingsInstaller {
         PlayProcessState_Pendant::Settings pendantSettings;
         // makeupSettings
         PlayProcessState_Show::Settings showSettings;
-        // eraseSettings, makeNecklaceSettings, puzzleSettings, dyeNailsSettings, stickySettings, shaveSettings,
-        // ironSettings follow with their steps.
+        // eraseSettings, makeNecklaceSettings, puzzleSettings, dyeNailsSettings, stickySettings,
+        // shaveSettings, ironSettings follow with their steps.
     };
     struct LayerAndTagSettings {
         Module_LayerIndex layerIndexSettings;

@@ -13,7 +13,7 @@ class Transform;
 // A pendant dragged with the finger: while the pointer is held, the pendant follows it over the
 // surfaces of the pendant layer (13), or floats CameraDistance in front of the camera over nothing.
 class PlayProcessState_Pendant : public PlayProcessState {
-public:
+  public:
     struct Settings {
         float CameraDistance = 5.0f;
     };
@@ -22,7 +22,8 @@ public:
     static constexpr int kPendantLayer = 13;
     static constexpr float kRayLength = 100.0f;
 
-    PlayProcessState_Pendant(EventBus& bus, LevelFacade& levelFacade, PlayerInputState& input, const Settings& settings)
+    PlayProcessState_Pendant(EventBus& bus, LevelFacade& levelFacade, PlayerInputState& input,
+                             const Settings& settings)
         : PlayProcessState(bus), _levelFacade(levelFacade), _input(input), _settings(settings) {}
 
     void Start() override { _levelFacade.NowPlayProcessState = PlayProcessStates::Pendant; }
@@ -33,21 +34,21 @@ public:
     Ref<Transform> Pendant;
 
     class Factory : public IPlayProcessStateKindFactory {
-    public:
+      public:
         Factory(EventBus& bus, LevelFacade& levelFacade, PlayerInputState& input, const Settings& settings)
             : _bus(bus), _levelFacade(levelFacade), _input(input), _settings(settings) {}
         std::unique_ptr<PlayProcessState> Create() override {
             return std::make_unique<PlayProcessState_Pendant>(_bus, _levelFacade, _input, _settings);
         }
 
-    private:
+      private:
         EventBus& _bus;
         LevelFacade& _levelFacade;
         PlayerInputState& _input;
         const Settings& _settings;
     };
 
-private:
+  private:
     LevelFacade& _levelFacade;
     PlayerInputState& _input;
     const Settings& _settings;

@@ -10,34 +10,34 @@ namespace atelier {
 // closes the process. None of them does anything itself.
 template <class Derived>
 class TransitionState : public PlayProcessState {
-public:
+  public:
     using PlayProcessState::PlayProcessState;
     void Start() override {}
     void Update() override {}
     void Dispose() override {}
 
     class Factory : public IPlayProcessStateKindFactory {
-    public:
+      public:
         explicit Factory(EventBus& bus) : _bus(bus) {}
         std::unique_ptr<PlayProcessState> Create() override { return std::make_unique<Derived>(_bus); }
 
-    private:
+      private:
         EventBus& _bus;
     };
 };
 
 class PlayProcessState_Start : public TransitionState<PlayProcessState_Start> {
-public:
+  public:
     using TransitionState::TransitionState;
 };
 
 class PlayProcessState_End : public TransitionState<PlayProcessState_End> {
-public:
+  public:
     using TransitionState::TransitionState;
 };
 
 class PlayProcessState_Changing : public TransitionState<PlayProcessState_Changing> {
-public:
+  public:
     using TransitionState::TransitionState;
 };
 

@@ -8,7 +8,7 @@ namespace atelier {
 // Owns one release action (a subscription, a timer, a routine). Disposing runs the action once;
 // destroying an undisposed handle disposes it. Move-only: exactly one owner at a time.
 class [[nodiscard]] Disposable {
-public:
+  public:
     Disposable() = default;
     explicit Disposable(std::function<void()> release) : release_(std::move(release)) {}
     Disposable(Disposable&& other) noexcept : release_(std::exchange(other.release_, nullptr)) {}
@@ -28,14 +28,14 @@ public:
     }
     bool isDisposed() const { return !release_; }
 
-private:
+  private:
     std::function<void()> release_;
 };
 
 // A collection of disposables released together. clear() releases what it holds and stays usable;
 // dispose() releases and also releases at once anything added later.
 class CompositeDisposable {
-public:
+  public:
     CompositeDisposable() = default;
     CompositeDisposable(const CompositeDisposable&) = delete;
     CompositeDisposable& operator=(const CompositeDisposable&) = delete;
@@ -49,7 +49,7 @@ public:
     bool isDisposed() const { return disposed_; }
     std::size_t size() const { return items_.size(); }
 
-private:
+  private:
     std::vector<Disposable> items_;
     bool disposed_ = false;
 };
@@ -58,7 +58,11 @@ private:
 struct AddTo {
     CompositeDisposable& target;
 };
-inline AddTo addTo(CompositeDisposable& target) { return AddTo{target}; }
-inline void operator|(Disposable item, AddTo to) { to.target.add(std::move(item)); }
+inline AddTo addTo(CompositeDisposable& target) {
+    return AddTo{target};
+}
+inline void operator|(Disposable item, AddTo to) {
+    to.target.add(std::move(item));
+}
 
 }  // namespace atelier

@@ -22,7 +22,7 @@ concept NamedMessage = requires(const T* p) {
 // present at that moment runs, in subscription order, before publish() returns; a message published
 // from inside a handler is delivered completely at once (nested). Nothing is queued or retained.
 class EventBus {
-public:
+  public:
     // Sees every published message that has a name, before its subscribers do (the trace).
     using Observer = std::function<void(std::string_view type, const nlohmann::ordered_json& fields)>;
 
@@ -63,7 +63,7 @@ public:
 
     void setObserver(Observer observer) { observer_ = std::move(observer); }
 
-private:
+  private:
     struct StreamBase {
         virtual ~StreamBase() = default;
     };

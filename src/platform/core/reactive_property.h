@@ -10,7 +10,7 @@ namespace atelier {
 // subscriber at once (several services rely on that first delivery).
 template <class T>
 class ReactiveProperty {
-public:
+  public:
     ReactiveProperty() = default;
     explicit ReactiveProperty(T initial) : value_(std::move(initial)) {}
     ReactiveProperty(const ReactiveProperty&) = delete;
@@ -46,7 +46,7 @@ public:
         return changed_.subscribe(std::move(handler));
     }
 
-private:
+  private:
     T value_{};
     Subject<T> changed_;
 };

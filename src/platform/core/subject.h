@@ -13,7 +13,7 @@ namespace atelier {
 // get that value, and a subscription disposed during a delivery is not called again.
 template <class T>
 class Subject {
-public:
+  public:
     using Handler = std::function<void(const T&)>;
 
     Subject() : state_(std::make_shared<State>()) {}
@@ -56,7 +56,7 @@ public:
         return n;
     }
 
-private:
+  private:
     struct Slot {
         Handler handler;
         bool active;

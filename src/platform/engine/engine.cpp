@@ -7,9 +7,13 @@ Engine::Engine(std::uint64_t seed) : scene_(std::make_unique<Scene>()), random_(
     pointerSwitch_.target = &idlePointer_;
 }
 
-Engine::~Engine() { shutdown(); }
+Engine::~Engine() {
+    shutdown();
+}
 
-void Engine::setPointer(IPointerDevice* device) { pointerSwitch_.target = device ? device : &idlePointer_; }
+void Engine::setPointer(IPointerDevice* device) {
+    pointerSwitch_.target = device ? device : &idlePointer_;
+}
 
 void Engine::setTraceOutput(TraceSink::Output output) {
     trace_.setOutput(std::move(output));
@@ -18,7 +22,8 @@ void Engine::setTraceOutput(TraceSink::Output output) {
         panels_->setObserver(nullptr);
         return;
     }
-    bus_.setObserver([this](std::string_view type, const nlohmann::ordered_json& fields) { trace_.emit(type, fields); });
+    bus_.setObserver(
+        [this](std::string_view type, const nlohmann::ordered_json& fields) { trace_.emit(type, fields); });
     panels_->setObserver([this](std::string_view action, const std::string& panel, UILevel level) {
         nlohmann::ordered_json fields;
         fields["action"] = std::string(action);

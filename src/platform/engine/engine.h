@@ -13,8 +13,8 @@
 #include "platform/scene/scene.h"
 #include "platform/scene_loading/scene_loader.h"
 #include "platform/time/frame_clock.h"
-#include "platform/trace/trace_sink.h"
 #include "platform/time/timer_scheduler.h"
+#include "platform/trace/trace_sink.h"
 #include "platform/tween/tween_manager.h"
 #include "platform/ui/panel_manager.h"
 
@@ -24,7 +24,7 @@ namespace atelier {
 //   input refresh, scene loading, timers, routines, tickables, every-frame signals (the current step's
 //   update), component updates, tweens, end-of-frame destruction, render, end-of-frame routines.
 class Engine {
-public:
+  public:
     explicit Engine(std::uint64_t seed = 1);
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
@@ -66,13 +66,13 @@ public:
     // Releases every scene's services (in reverse order) and their objects.
     void shutdown();
 
-private:
+  private:
     class IdlePointer : public IPointerDevice {
-    public:
+      public:
         void refresh() override {}
         const PointerFrame& current() const override { return frame_; }
 
-    private:
+      private:
         PointerFrame frame_;
     };
 
@@ -87,7 +87,7 @@ private:
     RandomSource random_;
     std::unique_ptr<PanelManager> panels_;
     class PointerSwitch : public IPointerDevice {
-    public:
+      public:
         void refresh() override { target->refresh(); }
         const PointerFrame& current() const override { return target->current(); }
         IPointerDevice* target = nullptr;

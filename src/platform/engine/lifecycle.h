@@ -4,21 +4,21 @@ namespace atelier {
 
 // A service with a set-up step, run once after every service of its scene has been constructed.
 class IInitializable {
-public:
+  public:
     virtual ~IInitializable() = default;
     virtual void Initialize() = 0;
 };
 
 // A service that runs once per frame.
 class ITickable {
-public:
+  public:
     virtual ~ITickable() = default;
     virtual void Tick() = 0;
 };
 
 // A service with a release step, run when its scene ends.
 class IDisposable {
-public:
+  public:
     virtual ~IDisposable() = default;
     virtual void Dispose() = 0;
 };

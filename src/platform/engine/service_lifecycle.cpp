@@ -7,12 +7,17 @@ namespace atelier {
 void ServiceLifecycle::addInitializable(IInitializable& service, int order) {
     initializables_.push_back({&service, order});
 }
-void ServiceLifecycle::addTickable(ITickable& service) { tickables_.push_back(&service); }
-void ServiceLifecycle::addDisposable(IDisposable& service) { disposables_.push_back(&service); }
+void ServiceLifecycle::addTickable(ITickable& service) {
+    tickables_.push_back(&service);
+}
+void ServiceLifecycle::addDisposable(IDisposable& service) {
+    disposables_.push_back(&service);
+}
 
 std::vector<IInitializable*> ServiceLifecycle::initializationOrder() const {
     std::vector<Entry> ordered = initializables_;
-    std::stable_sort(ordered.begin(), ordered.end(), [](const Entry& a, const Entry& b) { return a.order < b.order; });
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](const Entry& a, const Entry& b) { return a.order < b.order; });
     std::vector<IInitializable*> services;
     for (const Entry& entry : ordered) services.push_back(entry.service);
     return services;

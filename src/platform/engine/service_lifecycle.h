@@ -9,7 +9,7 @@ namespace atelier {
 // The initialise / tick / dispose lists of one scene's services. Services are registered in binding
 // order; initialisation runs by explicit order (lower first), then binding order.
 class ServiceLifecycle {
-public:
+  public:
     // Registers what `service` implements of the three interfaces.
     template <class T>
     void bind(T& service, int initializeOrder = 0) {
@@ -31,7 +31,7 @@ public:
 
     bool initialized() const { return initialized_; }
 
-private:
+  private:
     struct Entry {
         IInitializable* service;
         int order;

@@ -14,7 +14,7 @@ struct PointerFrame {
 
 // A source of pointer input, refreshed once at the start of every frame.
 class IPointerDevice {
-public:
+  public:
     virtual ~IPointerDevice() = default;
     // Gathers what happened since the last refresh; current() then reports it for the whole frame.
     virtual void refresh() = 0;

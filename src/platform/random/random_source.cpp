@@ -9,7 +9,9 @@ std::uint64_t splitMix(std::uint64_t& x) {
     z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
     return z ^ (z >> 31);
 }
-std::uint64_t rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+std::uint64_t rotl(std::uint64_t x, int k) {
+    return (x << k) | (x >> (64 - k));
+}
 
 }  // namespace
 
@@ -31,7 +33,9 @@ std::uint64_t RandomSource::nextU64() {
     return result;
 }
 
-double RandomSource::nextDouble() { return static_cast<double>(nextU64() >> 11) * 0x1.0p-53; }
+double RandomSource::nextDouble() {
+    return static_cast<double>(nextU64() >> 11) * 0x1.0p-53;
+}
 
 float RandomSource::range(float min, float max) {
     return min + static_cast<float>(nextDouble()) * (max - min);

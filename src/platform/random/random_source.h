@@ -6,7 +6,7 @@ namespace atelier {
 // The game's one source of random numbers, seeded at start so that a run can be repeated exactly.
 // Its results are the same on every platform (no std:: distributions, whose output varies by library).
 class RandomSource {
-public:
+  public:
     explicit RandomSource(std::uint64_t seed = 1) { reseed(seed); }
     void reseed(std::uint64_t seed);
 
@@ -18,7 +18,7 @@ public:
     // Uniform integer in [min, max) (like the engine's Range for ints); min when max <= min.
     int range(int min, int max);
 
-private:
+  private:
     std::uint64_t state_[4] = {};
 };
 

@@ -12,14 +12,17 @@ class RoutineSlot;
 // A routine that runs over frames (a C++20 coroutine). Start it with RoutineRunner::start, which hands
 // back the Disposable that owns it; disposing that cancels the routine: its frame is destroyed and the
 // destructors of its locals run. Inside a routine, wait with
-//   co_await seconds(0.3);  co_await nextFrame();  co_await endOfFrame();  co_await until([&]{ return done; });
+//   co_await seconds(0.3);  co_await nextFrame();  co_await endOfFrame();  co_await until([&]{ return done;
+//   });
 // and run another routine to its end with  co_await otherRoutine();
 class [[nodiscard]] Routine {
-public:
+  public:
     struct promise_type {
         // A user-declared constructor keeps g++ 12 from building the promise out of the routine's arguments.
         promise_type() {}
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         struct FinalAwaiter {
             bool await_ready() noexcept { return false; }
@@ -33,8 +36,8 @@ public:
         void return_void() {}
         void unhandled_exception() { error = std::current_exception(); }
 
-        RoutineSlot* slot = nullptr;             // the started routine this frame belongs to
-        std::coroutine_handle<> continuation;    // the routine waiting for this one, if any
+        RoutineSlot* slot = nullptr;           // the started routine this frame belongs to
+        std::coroutine_handle<> continuation;  // the routine waiting for this one, if any
         std::exception_ptr error;
     };
     using Handle = std::coroutine_handle<promise_type>;
@@ -68,7 +71,7 @@ public:
         if (handle_ && handle_.promise().error) std::rethrow_exception(handle_.promise().error);
     }
 
-private:
+  private:
     void reset() {
         if (handle_) handle_.destroy();
         handle_ = nullptr;
@@ -97,13 +100,21 @@ struct RoutineAwaiter {
 };
 
 // Waits `t` seconds of scaled game time (frozen while the time scale is 0); always at least one frame.
-inline RoutineAwaiter seconds(double t) { return {{RoutineWait::Kind::Seconds, t, {}}}; }
+inline RoutineAwaiter seconds(double t) {
+    return {{RoutineWait::Kind::Seconds, t, {}}};
+}
 // Waits `t` seconds of unscaled time.
-inline RoutineAwaiter secondsUnscaled(double t) { return {{RoutineWait::Kind::UnscaledSeconds, t, {}}}; }
+inline RoutineAwaiter secondsUnscaled(double t) {
+    return {{RoutineWait::Kind::UnscaledSeconds, t, {}}};
+}
 // Resumes in the next frame.
-inline RoutineAwaiter nextFrame() { return {{RoutineWait::Kind::NextFrame, 0.0, {}}}; }
+inline RoutineAwaiter nextFrame() {
+    return {{RoutineWait::Kind::NextFrame, 0.0, {}}};
+}
 // Resumes at the end of the current frame, after it has been drawn.
-inline RoutineAwaiter endOfFrame() { return {{RoutineWait::Kind::EndOfFrame, 0.0, {}}}; }
+inline RoutineAwaiter endOfFrame() {
+    return {{RoutineWait::Kind::EndOfFrame, 0.0, {}}};
+}
 // Resumes on the first frame the predicate holds; goes straight on if it holds already.
 inline RoutineAwaiter until(std::function<bool()> predicate) {
     return {{RoutineWait::Kind::Until, 0.0, std::move(predicate)}};

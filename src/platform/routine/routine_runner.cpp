@@ -48,7 +48,8 @@ void RoutineRunner::registerWait(RoutineSlot& slot, Routine::Handle handle, Rout
         // Asked from the end of a frame: that is the end of the next one.
         std::uint64_t target = clock_.frameCount() + 1;
         const FrameClock* clock = &clock_;
-        RoutineWait later{RoutineWait::Kind::EndOfFrame, 0.0, [clock, target] { return clock->frameCount() >= target; }};
+        RoutineWait later{RoutineWait::Kind::EndOfFrame, 0.0,
+                          [clock, target] { return clock->frameCount() >= target; }};
         slot.wait = std::move(later);
         return;
     }

@@ -10,7 +10,7 @@ namespace atelier {
 
 // One started routine: its root frame, where it waits, and whether it may still run.
 class RoutineSlot {
-public:
+  public:
     Routine root;
     Routine::Handle resumeAt;  // the innermost routine that is waiting
     RoutineWait wait;
@@ -25,7 +25,7 @@ public:
 // Runs routines over frames. start() runs a routine at once up to its first wait (like starting it from
 // the calling code) and returns the Disposable that owns it.
 class RoutineRunner {
-public:
+  public:
     explicit RoutineRunner(const FrameClock& clock) : clock_(clock) {}
     RoutineRunner(const RoutineRunner&) = delete;
     RoutineRunner& operator=(const RoutineRunner&) = delete;
@@ -43,7 +43,7 @@ public:
     // Internal: a routine suspends on one of the awaitables.
     void registerWait(RoutineSlot& slot, Routine::Handle handle, RoutineWait wait);
 
-private:
+  private:
     bool isReady(const RoutineSlot& slot, bool endOfFramePhase) const;
     void resume(const std::shared_ptr<RoutineSlot>& slot);
     static void finish(RoutineSlot& slot);

@@ -10,12 +10,12 @@ namespace atelier {
 // while activation is held back; once activation is allowed the scene activates on a following frame,
 // and progress becomes 1.
 class SceneLoadOperation {
-public:
+  public:
     float progress() const { return progress_; }
     bool isDone() const { return done_; }
     bool allowSceneActivation = true;
 
-private:
+  private:
     friend class SceneLoader;
     int buildIndex_ = -1;
     float progress_ = 0.0f;
@@ -25,7 +25,7 @@ private:
 // The game's scenes by build index, each with the action that brings it to life (builds its objects and
 // services and initialises them). Loading takes a fixed number of frames, so runs are repeatable.
 class SceneLoader {
-public:
+  public:
     using Activation = std::function<void()>;
 
     void registerScene(int buildIndex, std::string name, Activation activate, int loadFrames = 30);
@@ -45,7 +45,7 @@ public:
     // Advances the loads in progress; activates those that are allowed to.
     void update();
 
-private:
+  private:
     struct Entry {
         std::string name;
         Activation activate;

@@ -6,7 +6,7 @@ namespace atelier {
 // The one clock of the game. Game code reads time here, never from the wall clock.
 // time() is the scaled game time at the start of the current frame; delta() the scaled length of it.
 class FrameClock {
-public:
+  public:
     // Starts the next frame, which lasts `unscaledDelta` seconds of real (or simulated) time.
     void beginFrame(double unscaledDelta) {
         ++frameCount_;
@@ -30,7 +30,7 @@ public:
     int targetFrameRate() const { return targetFrameRate_; }
     void setTargetFrameRate(int rate) { targetFrameRate_ = rate > 0 ? rate : 60; }
 
-private:
+  private:
     double time_ = 0.0;
     double unscaledTime_ = 0.0;
     double delta_ = 0.0;

@@ -53,7 +53,8 @@ void TimerScheduler::runTimers() {
     const std::uint64_t frame = clock_.frameCount();
     std::vector<std::shared_ptr<Timer>> due;
     for (const auto& t : timers_) {
-        if (!t->cancelled && frame >= t->notBeforeFrame && now(t->kind) + kTimeEpsilon >= t->due) due.push_back(t);
+        if (!t->cancelled && frame >= t->notBeforeFrame && now(t->kind) + kTimeEpsilon >= t->due)
+            due.push_back(t);
     }
     std::stable_sort(due.begin(), due.end(), [](const auto& a, const auto& b) {
         return a->due != b->due ? a->due < b->due : a->sequence < b->sequence;

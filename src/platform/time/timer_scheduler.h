@@ -13,7 +13,7 @@ namespace atelier {
 // whoever holds it owns the timer, and disposing it cancels the timer. A timer whose owner outlives a
 // step (a service) keeps running after the step is gone.
 class TimerScheduler {
-public:
+  public:
     enum class TimeKind { Scaled, Unscaled };
 
     explicit TimerScheduler(const FrameClock& clock) : clock_(clock) {}
@@ -36,7 +36,7 @@ public:
 
     std::size_t pendingCount() const;
 
-private:
+  private:
     struct Timer {
         std::uint64_t sequence = 0;
         double due = 0.0;
@@ -46,7 +46,9 @@ private:
         std::function<void()> action;
         bool cancelled = false;
     };
-    double now(TimeKind kind) const { return kind == TimeKind::Scaled ? clock_.time() : clock_.unscaledTime(); }
+    double now(TimeKind kind) const {
+        return kind == TimeKind::Scaled ? clock_.time() : clock_.unscaledTime();
+    }
     Disposable add(std::shared_ptr<Timer> timer, std::vector<std::shared_ptr<Timer>>& list);
 
     const FrameClock& clock_;

@@ -33,16 +33,23 @@ concept HasEnumName = std::is_enum_v<T> && requires(T v) {
 };
 
 template <class T>
-concept Describable = requires(const T& v, TraceFields& out) { describe(v, out); };
+concept Describable = requires(const T& v, TraceFields& out) {
+    describe(v, out);
+};
 
 // Things a trace leaves out: callbacks, pictures, scene objects and other references.
 template <class T>
-concept OmittedFromTrace = std::is_pointer_v<T> || requires { typename T::element_type; } ||
-                           requires { typename T::result_type; } || requires(const T& v) { v.isTraceOmitted(); };
+concept OmittedFromTrace = std::is_pointer_v<T> || requires {
+    typename T::element_type;
+} || requires {
+    typename T::result_type;
+} || requires(const T& v) {
+    v.isTraceOmitted();
+};
 
 // Builds the JSON object of one trace line, field by field, in declaration order.
 class TraceFields {
-public:
+  public:
     explicit TraceFields(nlohmann::ordered_json& target) : target_(target) {}
 
     template <class V>
@@ -73,10 +80,16 @@ public:
         } else if constexpr (std::is_same_v<V, glm::vec3>) {
             return nlohmann::ordered_json::array(
                 {readableFloat(value.x), readableFloat(value.y), readableFloat(value.z)});
-        } else if constexpr (requires { typename V::value_type; value.has_value(); }) {
+        } else if constexpr (requires {
+                                 typename V::value_type;
+                                 value.has_value();
+                             }) {
             if (!value.has_value()) return nullptr;
             return toJson(*value);
-        } else if constexpr (requires { typename V::key_type; typename V::mapped_type; }) {
+        } else if constexpr (requires {
+                                 typename V::key_type;
+                                 typename V::mapped_type;
+                             }) {
             nlohmann::ordered_json object = nlohmann::ordered_json::object();
             for (const auto& [k, v] : value) object[std::string(k)] = toJson(v);
             return object;
@@ -90,7 +103,7 @@ public:
         }
     }
 
-private:
+  private:
     nlohmann::ordered_json& target_;
 };
 
@@ -99,14 +112,16 @@ private:
 #define ATELIER_TRACE_FIELD_(member) out.field(#member, record.member);
 
 // Describes a plain record for the trace, listing its fields in declaration order.
-#define ATELIER_DESCRIBE(Type, ...)                                                                   \
-    [[maybe_unused]] inline void describe([[maybe_unused]] const Type& record,                      \
-                                          [[maybe_unused]] ::atelier::TraceFields& out) {            \
-        ATELIER_FOR_EACH(ATELIER_TRACE_FIELD_, __VA_ARGS__)                                          \
+#define ATELIER_DESCRIBE(Type, ...)                                                       \
+    [[maybe_unused]] inline void describe([[maybe_unused]] const Type& record,            \
+                                          [[maybe_unused]] ::atelier::TraceFields& out) { \
+        ATELIER_FOR_EACH(ATELIER_TRACE_FIELD_, __VA_ARGS__)                               \
     }
 
 // Gives a bus message its name in the trace and lists its fields:
 //   ATELIER_MESSAGE(Event_CameraChange, _CameraType, _Time)
-#define ATELIER_MESSAGE(Type, ...)                                                   \
-    [[maybe_unused]] constexpr std::string_view messageName(const Type*) { return #Type; } \
+#define ATELIER_MESSAGE(Type, ...)                                         \
+    [[maybe_unused]] constexpr std::string_view messageName(const Type*) { \
+        return #Type;                                                      \
+    }                                                                      \
     ATELIER_DESCRIBE(Type __VA_OPT__(, ) __VA_ARGS__)

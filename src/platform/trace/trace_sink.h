@@ -9,7 +9,7 @@ namespace atelier {
 // Where the run's trace lines go: bus messages, "@step", "@panel" and the like. Nothing is built or
 // written until an output is set.
 class TraceSink {
-public:
+  public:
     using Output = std::function<void(std::string_view type, const nlohmann::ordered_json& fields)>;
 
     void setOutput(Output output) { output_ = std::move(output); }
@@ -18,7 +18,7 @@ public:
         if (output_) output_(type, fields);
     }
 
-private:
+  private:
     Output output_;
 };
 

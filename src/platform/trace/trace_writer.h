@@ -12,7 +12,7 @@ namespace atelier {
 
 // Writes the run's trace: one JSON object per line, each with the game time "t" and the "frame".
 class TraceWriter {
-public:
+  public:
     explicit TraceWriter(const FrameClock& clock) : clock_(clock) {}
     // Opens the file; false (with `error` filled) when it cannot be written.
     bool open(const std::string& path, std::string* error = nullptr);
@@ -21,7 +21,7 @@ public:
     void write(std::string_view type, const nlohmann::ordered_json& fields);
     void flush();
 
-private:
+  private:
     const FrameClock& clock_;
     std::unique_ptr<std::ofstream> out_;
 };

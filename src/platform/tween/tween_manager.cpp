@@ -41,7 +41,8 @@ int TweenManager::killTarget(const void* target, bool complete) {
 }
 
 bool TweenManager::isActive(TweenId id) const {
-    return std::any_of(tweens_.begin(), tweens_.end(), [id](const auto& t) { return t->id == id && !t->finished; });
+    return std::any_of(tweens_.begin(), tweens_.end(),
+                       [id](const auto& t) { return t->id == id && !t->finished; });
 }
 
 void TweenManager::update() {
@@ -58,7 +59,8 @@ void TweenManager::update() {
             if (tween->finished) continue;
         }
         const double duration = tween->settings.duration;
-        const float linear = duration <= 0.0 ? 1.0f : static_cast<float>(std::min(1.0, active / duration + kTimeEpsilon));
+        const float linear =
+            duration <= 0.0 ? 1.0f : static_cast<float>(std::min(1.0, active / duration + kTimeEpsilon));
         if (tween->settings.apply) tween->settings.apply(evaluateEase(tween->settings.ease, linear));
         if (linear >= 1.0f && !tween->finished) {
             tween->finished = true;

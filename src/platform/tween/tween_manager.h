@@ -27,7 +27,7 @@ using TweenId = std::uint64_t;
 
 // Runs the game's tweens once per frame, after the frame's updates.
 class TweenManager {
-public:
+  public:
     explicit TweenManager(const FrameClock& clock) : clock_(clock) {}
     TweenManager(const TweenManager&) = delete;
     TweenManager& operator=(const TweenManager&) = delete;
@@ -42,7 +42,7 @@ public:
     void update();
     std::size_t activeCount() const;
 
-private:
+  private:
     struct Running {
         TweenId id = 0;
         TweenSettings settings;

@@ -7,7 +7,7 @@ namespace atelier {
 
 // A UI picture: a sprite (or a plain block when there is none) tinted by a colour.
 class Image : public ComponentOf<Image> {
-public:
+  public:
     Color color;
     SpritePtr sprite;
     float fillAmount = 1.0f;

@@ -14,7 +14,7 @@ class GameObject;
 
 // The data record a panel is opened with. Each panel defines its own (UILoadingPanelData, ...).
 class PanelData {
-public:
+  public:
     virtual ~PanelData() = default;
 };
 
@@ -22,7 +22,7 @@ public:
 // OnClose when it closes, after which the panel and its objects are destroyed. Subscriptions added to
 // subscriptions() end with the panel.
 class UIPanel {
-public:
+  public:
     virtual ~UIPanel() = default;
     UIPanel(const UIPanel&) = delete;
     UIPanel& operator=(const UIPanel&) = delete;
@@ -39,7 +39,7 @@ public:
     // Until the UI toolkit draws panels from their elements, simple panels describe themselves as rectangles.
     virtual void draw(DrawList& /*list*/) const {}
 
-protected:
+  protected:
     UIPanel() = default;
     virtual void OnInit() {}
     virtual void OnOpen(PanelData* /*data*/) {}
@@ -47,7 +47,7 @@ protected:
     virtual void OnClose() {}
     CompositeDisposable& subscriptions() { return subscriptions_; }
 
-private:
+  private:
     friend class PanelManager;
     std::string name_;
     UILevel level_ = UILevel::Common;

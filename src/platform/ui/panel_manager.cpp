@@ -31,13 +31,16 @@ void PanelManager::setupRoot(const UIRootSettings& settings) {
     camera_->transform().setLocalPosition(settings.cameraLocalPosition);
 }
 
-void PanelManager::registerPanel(std::string name, Factory factory) { factories_[std::move(name)] = std::move(factory); }
+void PanelManager::registerPanel(std::string name, Factory factory) {
+    factories_[std::move(name)] = std::move(factory);
+}
 
 GameObject& PanelManager::levelRoot(UILevel level) {
     if (!root_) setupRoot(settings_);
     ObjectRef& slot = levelRoots_[static_cast<int>(level)];
     if (!slot) {
-        GameObject& object = scene_.createObject(std::string("Level_") + std::string(enumName(level)), &root_->transform());
+        GameObject& object =
+            scene_.createObject(std::string("Level_") + std::string(enumName(level)), &root_->transform());
         object.setLayer(5);
         slot = ObjectRef(object);
     }
@@ -95,7 +98,9 @@ void PanelManager::close(const std::string& name) {
     }
 }
 
-void PanelManager::collectClosed() { closed_.clear(); }
+void PanelManager::collectClosed() {
+    closed_.clear();
+}
 
 void PanelManager::closeAll() {
     while (!open_.empty()) {

@@ -28,7 +28,7 @@ struct UIRootSettings {
 
 // Opens and closes the game's panels by name at their UI levels.
 class PanelManager {
-public:
+  public:
     using Factory = std::function<std::unique_ptr<UIPanel>()>;
     // Sees every open and close (the trace).
     using Observer = std::function<void(std::string_view action, const std::string& panel, UILevel level)>;
@@ -68,7 +68,7 @@ public:
     void collectClosed();
     void setObserver(Observer observer) { observer_ = std::move(observer); }
 
-private:
+  private:
     GameObject& levelRoot(UILevel level);
 
     Scene& scene_;

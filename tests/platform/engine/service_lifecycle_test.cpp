@@ -25,7 +25,8 @@ struct InitOnly : IInitializable {
 
 TEST(ServiceLifecycle, ExplicitOrdersFirstThenBindingOrderTicksAndDisposesInBindingOrder) {
     std::vector<std::string> log;
-    Service a(log, "a"), sceneChange(log, "sceneChange"), b(log, "b"), init(log, "init"), manager(log, "manager");
+    Service a(log, "a"), sceneChange(log, "sceneChange"), b(log, "b"), init(log, "init"),
+        manager(log, "manager");
     InitOnly plain(log);
     ServiceLifecycle life;
     life.bind(a);
@@ -39,10 +40,10 @@ TEST(ServiceLifecycle, ExplicitOrdersFirstThenBindingOrderTicksAndDisposesInBind
     life.tickAll();
     life.disposeAll();
     life.disposeAll();
-    EXPECT_EQ(log, (std::vector<std::string>{
-                       "init manager", "init sceneChange", "init init", "init a", "init b", "init plain",
-                       "tick a", "tick sceneChange", "tick b", "tick init", "tick manager",
-                       "dispose manager", "dispose init", "dispose b", "dispose sceneChange", "dispose a"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"init manager", "init sceneChange", "init init", "init a",
+                                             "init b", "init plain", "tick a", "tick sceneChange", "tick b",
+                                             "tick init", "tick manager", "dispose manager", "dispose init",
+                                             "dispose b", "dispose sceneChange", "dispose a"}));
 }
 
 }  // namespace

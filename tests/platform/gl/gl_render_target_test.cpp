@@ -16,7 +16,7 @@ namespace atelier {
 namespace {
 
 class GlRenderTargetTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         std::string eglError;
         std::string sdlError;
@@ -47,8 +47,9 @@ TEST_F(GlRenderTargetTest, ReadBackIsTopDownAtAnOddSize) {
     ASSERT_EQ(image.width, 37);
     ASSERT_EQ(image.height, 23);
     ASSERT_EQ(image.rgba.size(), 37u * 23u * 4u);
-    EXPECT_EQ(rgbaAt(image, 36, 22), (std::array<int, 4>{255, 0, 0, 255}));  // last row = bottom of the screen
-    EXPECT_EQ(rgbaAt(image, 0, 18), (std::array<int, 4>{255, 0, 0, 255}));   // 5th row from the bottom
+    EXPECT_EQ(rgbaAt(image, 36, 22),
+              (std::array<int, 4>{255, 0, 0, 255}));                        // last row = bottom of the screen
+    EXPECT_EQ(rgbaAt(image, 0, 18), (std::array<int, 4>{255, 0, 0, 255}));  // 5th row from the bottom
     EXPECT_EQ(rgbaAt(image, 0, 17), (std::array<int, 4>{0, 0, 255, 255}));
     EXPECT_EQ(rgbaAt(image, 20, 0), (std::array<int, 4>{0, 0, 255, 255}));
 }
@@ -79,8 +80,8 @@ TEST_F(GlRenderTargetTest, UnusableSizesAreClearErrors) {
         glm::ivec2 size;
         const char* mentions;
     };
-    for (const Case& c : {Case{{0, 10}, "0 x 10: the size is empty"}, Case{{10, -3}, "empty"},
-                          Case{{1 << 20, 4}, "limit"}}) {
+    for (const Case& c :
+         {Case{{0, 10}, "0 x 10: the size is empty"}, Case{{10, -3}, "empty"}, Case{{1 << 20, 4}, "limit"}}) {
         try {
             GlRenderTarget target(c.size);
             ADD_FAILURE() << "no error for " << c.size.x << " x " << c.size.y;

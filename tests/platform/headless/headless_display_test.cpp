@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/headless/gl_driver_pin.h"
 #include "platform/render/software_overlay.h"
 
 namespace atelier {
@@ -24,9 +25,9 @@ Rgb rgbAt(const PixelImage& image, int x, int y) {
 ::testing::AssertionResult near(const Rgb& actual, const Rgb& expected, int tolerance = 2) {
     for (int c = 0; c < 3; ++c) {
         if (std::abs(actual[c] - expected[c]) > tolerance) {
-            return ::testing::AssertionFailure() << "got (" << actual[0] << "," << actual[1] << "," << actual[2]
-                                                 << ") expected (" << expected[0] << "," << expected[1] << ","
-                                                 << expected[2] << ")";
+            return ::testing::AssertionFailure()
+                   << "got (" << actual[0] << "," << actual[1] << "," << actual[2] << ") expected ("
+                   << expected[0] << "," << expected[1] << "," << expected[2] << ")";
         }
     }
     return ::testing::AssertionSuccess();
@@ -39,11 +40,11 @@ const Rgb kGreen{0, 255, 0};
 
 DrawList cornersAndGlass() {
     DrawList list;
-    list.add(0, 0, 100, 100, {1, 0, 0, 1});                // bottom-left corner
-    list.add(620, 1180, 100, 100, {0, 1, 0, 1});           // top-right corner
-    list.add(300, 600, 200, 200, {0, 0, 1, 0.5f});         // half-transparent blue over the background
-    list.add(300, 600, 200, 200, {1, 1, 1, 0.0f});         // invisible: changes nothing
-    list.add(-50, 400, 100, 20, {1, 0, 0, 1});             // partly off the left edge
+    list.add(0, 0, 100, 100, {1, 0, 0, 1});         // bottom-left corner
+    list.add(620, 1180, 100, 100, {0, 1, 0, 1});    // top-right corner
+    list.add(300, 600, 200, 200, {0, 0, 1, 0.5f});  // half-transparent blue over the background
+    list.add(300, 600, 200, 200, {1, 1, 1, 0.0f});  // invisible: changes nothing
+    list.add(-50, 400, 100, 20, {1, 0, 0, 1});      // partly off the left edge
     return list;
 }
 
@@ -53,9 +54,10 @@ struct PathCase {
 };
 
 class HeadlessDisplayPathTest : public ::testing::TestWithParam<PathCase> {
-protected:
+  protected:
     // A display on the requested path, or a skip when this machine can't give that path.
     std::unique_ptr<HeadlessDisplay> open(glm::ivec2 size) {
+        pinGlDriverForLeakChecks();
         auto display = std::make_unique<HeadlessDisplay>(size, GetParam().path);
         display->drawFrame(Color::black(), {});
         const std::string used = display->renderPathName();
@@ -114,8 +116,8 @@ TEST_P(HeadlessDisplayPathTest, SmallerViewsScaleByWidth) {
         ASSERT_EQ(image.width, c.size.x);
         ASSERT_EQ(image.height, c.size.y);
         for (const Probe& p : c.probes) {
-            EXPECT_TRUE(near(rgbAt(image, p.x, p.y), p.expected)) << c.size.x << " x " << c.size.y << " at "
-                                                                   << p.x << "," << p.y;
+            EXPECT_TRUE(near(rgbAt(image, p.x, p.y), p.expected))
+                << c.size.x << " x " << c.size.y << " at " << p.x << "," << p.y;
         }
     }
 }
@@ -135,7 +137,9 @@ INSTANTIATE_TEST_SUITE_P(Paths, HeadlessDisplayPathTest,
                                            PathCase{HeadlessRenderPath::EglSurfaceless, "EglSurfaceless"},
                                            PathCase{HeadlessRenderPath::SdlOffscreen, "SdlOffscreen"},
                                            PathCase{HeadlessRenderPath::Software, "Software"}),
-                         [](const ::testing::TestParamInfo<PathCase>& test) { return std::string(test.param.name); });
+                         [](const ::testing::TestParamInfo<PathCase>& test) {
+                             return std::string(test.param.name);
+                         });
 
 TEST(HeadlessDisplayTest, NoGlUntilTheFirstFrameAndBlackBeforeIt) {
     HeadlessDisplay display;
@@ -206,7 +210,7 @@ TEST(HeadlessDisplayTest, OutOfRangeColoursAndDegenerateRectsAreHarmless) {
     HeadlessDisplay display({72, 128}, HeadlessRenderPath::Software);
     DrawList list;
     list.add(0, 0, 720, 1280, {2.0f, -1.0f, 0.5f, 1.0f});  // clamped to (1, 0, 0.5)
-    list.add(10, 10, -50, 30, {0, 1, 0, 1});              // negative width: nothing
+    list.add(10, 10, -50, 30, {0, 1, 0, 1});               // negative width: nothing
     list.add(0, 0, 1e30f, 1e30f, {0, 0, 0, 0.0f});
     display.drawFrame(kBackground, list);
     EXPECT_TRUE(near(rgbAt(display.readPixels(), 5, 5), {255, 0, 128}, 1));

@@ -9,10 +9,11 @@ namespace atelier {
 namespace {
 
 class PngWriterTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("atelier_png_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        dir_ =
+            std::filesystem::temp_directory_path() /
+            ("atelier_png_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::create_directories(dir_);
     }
     void TearDown() override { std::filesystem::remove_all(dir_); }
@@ -25,9 +26,10 @@ PixelImage gradient(int width, int height) {
     PixelImage image{width, height, {}};
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            image.rgba.insert(image.rgba.end(), {static_cast<std::uint8_t>(x * 40), static_cast<std::uint8_t>(y * 60),
-                                                 static_cast<std::uint8_t>(200 - x - y),
-                                                 static_cast<std::uint8_t>(x * 10)});  // mostly see-through
+            image.rgba.insert(image.rgba.end(),
+                              {static_cast<std::uint8_t>(x * 40), static_cast<std::uint8_t>(y * 60),
+                               static_cast<std::uint8_t>(200 - x - y),
+                               static_cast<std::uint8_t>(x * 10)});  // mostly see-through
         }
     }
     return image;

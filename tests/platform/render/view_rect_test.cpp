@@ -24,8 +24,8 @@ TEST(LetterboxTest, LargestCentredPortraitArea) {
     };
     for (const Case& c : cases) {
         const ViewRect view = letterbox(c.width, c.height);
-        EXPECT_EQ(view, c.expected) << c.width << " x " << c.height << " gave " << view.x << "," << view.y << " "
-                                    << view.width << " x " << view.height;
+        EXPECT_EQ(view, c.expected) << c.width << " x " << c.height << " gave " << view.x << "," << view.y
+                                    << " " << view.width << " x " << view.height;
         if (view.width > 0) {
             EXPECT_LE(view.x + view.width, c.width);
             EXPECT_LE(view.y + view.height, c.height);
@@ -40,11 +40,11 @@ TEST(ViewPointFromWindowTest, FlipsToBottomLeftAndClampsOverTheBars) {
         glm::vec2 expected;
     };
     const Case cases[] = {
-        {{230, 0}, {0, 959}},       // top-left pixel of the view
-        {{769, 959}, {539, 0}},     // bottom-right pixel
-        {{500, 100}, {270, 859}},   // inside
-        {{10, 500}, {0, 459}},      // over the left bar
-        {{990, -40}, {539, 959}},   // right bar, above the window
+        {{230, 0}, {0, 959}},                   // top-left pixel of the view
+        {{769, 959}, {539, 0}},                 // bottom-right pixel
+        {{500, 100}, {270, 859}},               // inside
+        {{10, 500}, {0, 459}},                  // over the left bar
+        {{990, -40}, {539, 959}},               // right bar, above the window
         {{400.5f, 20.25f}, {170.5f, 938.75f}},  // sub-pixel mouse positions survive
     };
     for (const Case& c : cases) {

@@ -48,7 +48,8 @@ TEST_F(RoutineTest, WaitsResumeOnTheRightFrames) {
     engine.routines().start(body()) | addTo(owner);
     EXPECT_EQ(log, std::vector<std::string>{"start@0"}) << "a routine runs at once up to its first wait";
     frames(20);
-    EXPECT_EQ(log, (std::vector<std::string>{"start@0", "seconds@6", "next@7", "end@7", "until@9", "already@9"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"start@0", "seconds@6", "next@7", "end@7", "until@9", "already@9"}));
     EXPECT_EQ(engine.routines().activeCount(), 0u);
 }
 

@@ -8,7 +8,8 @@ namespace {
 TEST(SceneLoader, HeldActivationStopsAtNinetyPercentUntilAllowed) {
     SceneLoader loader;
     int activations = 0;
-    loader.registerScene(1, "MainScene", [&] { ++activations; }, 10);
+    loader.registerScene(
+        1, "MainScene", [&] { ++activations; }, 10);
     auto op = loader.loadAdditiveAsync(1);
     op->allowSceneActivation = false;
     for (int i = 0; i < 50; ++i) loader.update();

@@ -9,6 +9,7 @@
 #include <epoxy/gl.h>
 #include <gtest/gtest.h>
 
+#include "platform/headless/gl_driver_pin.h"
 #include "platform/sdl/sdl_pointer_device.h"
 #include "platform/sdl/sdl_window_display.h"
 
@@ -17,8 +18,9 @@ namespace {
 
 // The tests run with SDL's offscreen video driver (set by CTest); where even that can't start, they skip.
 class SdlWindowTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
+        pinGlDriverForLeakChecks();
         try {
             window_.emplace(SdlWindowOptions{.visible = false});
         } catch (const SdlError& error) {

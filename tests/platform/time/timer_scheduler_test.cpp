@@ -81,7 +81,9 @@ TEST_F(TimerTest, ScaledTimersFreezeAtTimeScaleZeroUnscaledDoNot) {
     int scaled = 0, unscaled = 0;
     CompositeDisposable owner;
     engine.timers().after(0.5, [&] { ++scaled; }) | addTo(owner);
-    engine.timers().after(0.5, [&] { ++unscaled; }, TimerScheduler::TimeKind::Unscaled) | addTo(owner);
+    engine.timers().after(
+        0.5, [&] { ++unscaled; }, TimerScheduler::TimeKind::Unscaled) |
+        addTo(owner);
     engine.clock().setTimeScale(0.0f);
     frames(60);
     EXPECT_EQ(scaled, 0);
