@@ -5,6 +5,7 @@
 
 #include "program/command_line.h"
 #include "program/game_session.h"
+#include "program/preview_command.h"
 
 int main(int argc, char** argv) {
     atelier::ParsedCommandLine parsed = atelier::parseCommandLine(argc, argv);
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
         return *parsed.exitCode;
     }
     try {
+        if (parsed.options.preview) return atelier::runPreviewCommand(*parsed.options.preview);
         return atelier::runGame(parsed.options);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "atelier: error: %s\n", error.what());

@@ -1,30 +1,62 @@
 #include "app/InitSceneInstaller.h"
 
+#include "content/GameContent.h"
+#include "content/sounds/game_sounds.h"
+#include "content/sprites/ui_sprites.h"
+#include "level/config/GameDocuments.h"
 #include "platform/engine/engine.h"
 #include "screens/UIBlackMaskPanel.h"
 #include "screens/UILoadingPanel.h"
 
 namespace atelier {
 
-std::unique_ptr<InitSceneServices> InstallInitScene(Engine& engine, const GameSettingsInstaller& settings) {
+std::unique_ptr<InitSceneServices> InstallInitScene(Engine& engine, const GameSettingsInstaller& settings,
+                                                    IKeyValueStore& store, const GameDocuments& documents) {
     auto s = std::make_unique<InitSceneServices>();
     EventBus& bus = engine.bus();
     ServiceLifecycle& life = s->lifecycle;
+
+    // The game's content, plus the UI atlas, which the panels' library draws: an atlas asked for by tag
+    // is the same one the panels show.
+    auto registry = std::make_shared<ContentRegistry>(*GameContent());
+    registry->addSpriteAtlas(content::kUiAtlasName,
+                             [&engine](Resources&) { return engine.panels().atlases().load(content::kUiAtlasName); });
+    s->resources = std::make_unique<Resources>(std::move(registry));
 
     s->gameManager = std::make_unique<GameManager>(engine.clock());
     life.bind(*s->gameManager, kGameManagerOrder);
     s->init = std::make_unique<Module_Init>(engine.timers(), bus, engine.panels());
     life.bind(*s->init, kInitOrder);
-    s->dataInGame = std::make_unique<Module_DataInGame>(bus, s->savedLevel);
+    s->playerPrefs = std::make_unique<Module_PlayerPrefs>(store);
+    s->dataSave = std::make_unique<Module_DataSave>(*s->playerPrefs, settings.m_InitDataSettings);
+    life.bind(*s->dataSave);
+    s->dataInGame = std::make_unique<Module_DataInGame>(bus, *s->dataSave);
     life.bind(*s->dataInGame);
+    s->atlasLoader = std::make_unique<Module_AtlasLoader>(*s->resources);
+    life.bind(*s->atlasLoader);
     s->sceneChange = std::make_unique<Module_SceneChange>(bus, engine.routines(), engine.scenes(),
                                                           engine.panels(), engine.tweens());
     life.bind(*s->sceneChange, kSceneChangeOrder);
     s->sdkInit = std::make_unique<Module_SDKInit>();
     life.bind(*s->sdkInit);
+    s->vibration = std::make_unique<Module_Vibration>(bus, *s->dataSave, engine.haptics());
+    life.bind(*s->vibration);
+    s->gameConfigRead = std::make_unique<GameConfigRead>(documents.gameConfig);
+    life.bind(*s->gameConfigRead);
     s->uiActing = std::make_unique<Module_UIActing>(bus, engine.panels(), settings.m_SceneIndexSetttings);
     life.bind(*s->uiActing);
-    s->levelFacade = std::make_unique<LevelFacade>();
+    s->levelFacade = std::make_unique<LevelFacade>(*s->dataSave, *s->dataInGame, *s->gameConfigRead);
+    s->idConvertResName = std::make_unique<Module_IdConvertResName>(engine.random());
+    s->sound = std::make_unique<Module_Sound>(*s->dataSave, engine.audio());
+    life.bind(*s->sound);
+    s->levelShowIndex = std::make_unique<LevelShowIndex>(*s->dataSave);
+    life.bind(*s->levelShowIndex);
+    s->material = std::make_unique<Module_Material>();  // plain: nothing to initialise
+
+    // The game's sounds, built when first played.
+    registerGameSounds(engine.audio().clips());
+    // The UI's pictures ("SpriteAtlas_UI"), drawn when first asked for.
+    content::RegisterUiAtlas(engine.panels().atlases());
 
     // The screens of start-up.
     engine.panels().registerPanel(UILoadingPanel::kName,

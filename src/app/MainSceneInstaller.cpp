@@ -5,6 +5,7 @@
 #include "level/states/PlayProcessState_Show.h"
 #include "level/states/TransitionStates.h"
 #include "platform/engine/engine.h"
+#include "platform/render/camera.h"
 
 namespace atelier {
 
@@ -15,13 +16,24 @@ std::unique_ptr<MainSceneServices> InstallMainScene(Engine& engine, const GameSe
     ServiceLifecycle& life = s->lifecycle;
     LevelFacade& levelFacade = *initScene.levelFacade;
 
+    s->stage = BuildMainStage(engine.scene(), *initScene.resources);
+    s->virtualCamera = std::make_unique<Module_VirtualCamera>(bus, engine.pointer(), *s->stage.virtualCameras,
+                                                              *s->stage.brain);
+    life.bind(*s->virtualCamera);
+
+    s->levelManager = std::make_unique<LevelManager>(bus, engine.timers(), levelFacade);
+    life.bind(*s->levelManager);
+
     // Input state is plain and bound later, but the Pendant factory needs it now.
     s->inputState = std::make_unique<PlayerInputState>();
 
     // One factory per step kind, in the kinds' order. An empty slot is a kind the game refuses.
     PlayProcessStateFactory::Factories factories;
+    // The pendant looks through the stage's main camera.
+    auto mainCamera = [camera = s->stage.mainCamera]() -> Camera* { return camera.get(); };
     factories._pendantFactory = std::make_unique<PlayProcessState_Pendant::Factory>(
-        bus, levelFacade, *s->inputState, settings.m_PlayProcessSettings.pendantSettings);
+        bus, levelFacade, *s->inputState, settings.m_PlayProcessSettings.pendantSettings, engine.physics(),
+        mainCamera);
     factories._showFactory = std::make_unique<PlayProcessState_Show::Factory>(bus, levelFacade);
     factories._startFactory = std::make_unique<PlayProcessState_Start::Factory>(bus);
     factories._endFactory = std::make_unique<PlayProcessState_End::Factory>(bus);
@@ -33,6 +45,7 @@ std::unique_ptr<MainSceneServices> InstallMainScene(Engine& engine, const GameSe
     s->inputHandler = std::make_unique<PlayerInputHandler>(*s->inputState, engine.pointer());
     life.bind(*s->inputHandler);
 
+    s->screenshot = std::make_unique<Module_Screenshot>(levelFacade, engine.graphics());
     s->gameSceneInit = std::make_unique<Module_GameSceneInit>(engine.timers(), bus);
     life.bind(*s->gameSceneInit);
     return s;

@@ -3,6 +3,10 @@
 
 #include "app/Module_GameSceneInit.h"
 #include "app/settings/GameSettingsInstaller.h"
+#include "content/MainStage.h"
+#include "feedback/Module_Screenshot.h"
+#include "feedback/Module_VirtualCamera.h"
+#include "level/LevelManager.h"
 #include "level/Module_Controller.h"
 #include "level/PlayProcessStateFactory.h"
 #include "level/PlayerInputHandler.h"
@@ -18,15 +22,22 @@ struct InitSceneServices;
 // that are not built yet join the list at their place.
 struct MainSceneServices {
     ServiceLifecycle lifecycle;
+    // The stage and its named objects, built before any service is.
+    MainStage stage;
 
-    // The debug tool; TimeLineFacade, the step facades, Module_VirtualCamera; ModelFacade, ModelCreate;
-    // LevelManager, LevelCreate; RoomCreate, RoomFacade; FurnitureCreate.
+    // The debug tool; TimeLineFacade, the step facades.
+    std::unique_ptr<Module_VirtualCamera> virtualCamera;
+    // ModelFacade, ModelCreate.
+    std::unique_ptr<LevelManager> levelManager;
+    // LevelCreate; RoomCreate, RoomFacade; FurnitureCreate.
     std::unique_ptr<PlayProcessStateFactory> stateFactory;
     // The view factories.
     std::unique_ptr<Module_Controller> controller;
     std::unique_ptr<PlayerInputState> inputState;
     std::unique_ptr<PlayerInputHandler> inputHandler;
-    // Module_StageActing, Module_Effect, Module_Screenshot, Module_Light, FurnitureCameraWalk.
+    // Module_StageActing, Module_Effect.
+    std::unique_ptr<Module_Screenshot> screenshot;
+    // Module_Light, FurnitureCameraWalk.
     std::unique_ptr<Module_GameSceneInit> gameSceneInit;
 };
 

@@ -21,6 +21,15 @@ bool displayAvailable() {
     return (x11 && *x11) || (wayland && *wayland);
 }
 
+std::optional<std::string> defaultSavePath() {
+    // A relative XDG_DATA_HOME is to be ignored, as the base-directory convention says.
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg && *xdg == '/') return std::string(xdg) + "/atelier/save.db";
+    const char* home = std::getenv("HOME");
+    if (home && *home) return std::string(home) + "/.local/share/atelier/save.db";
+    return std::nullopt;
+}
+
 ParsedCommandLine parseCommandLine(int argc, const char* const* argv) {
     ParsedCommandLine result;
     RunOptions& o = result.options;
@@ -36,12 +45,26 @@ ParsedCommandLine parseCommandLine(int argc, const char* const* argv) {
                               ->check(CLI::NonNegativeNumber);
     auto* framesOption = app.add_option("--frames", frames, "stop after N frames");
     app.add_option("--seed", o.seed, "random seed")->capture_default_str();
-    app.add_option("--save", o.savePath,
-                   "save database (default: the user's data folder; \":memory:\" for none)");
+    app.add_option(
+        "--save", o.savePath,
+        "save database (default: $XDG_DATA_HOME/atelier/save.db or ~/.local/share/atelier/save.db; "
+        "\":memory:\" keeps nothing)");
     app.add_option("--trace", o.tracePath, "write a trace: one JSON object per line");
     app.add_option("--screenshot", shotFiles, "write a 720 x 1280 PNG of the screen (with --at, repeatable)");
     app.add_option("--at", shotTimes, "game time in seconds of the screenshot before it (repeatable)")
         ->check(CLI::NonNegativeNumber);
+    app.add_option("--data", o.dataFolder, "documents folder (default: the shipped data/)")
+        ->check(CLI::ExistingDirectory);
+    CLI::App* validate = app.add_subcommand("validate", "check the documents, print errors, exit 1 on any");
+    validate->add_option("--data", o.dataFolder, "documents folder (default: the shipped data/)")
+        ->check(CLI::ExistingDirectory);
+    PreviewRequest preview;
+    CLI::App* previewCommand =
+        app.add_subcommand("preview", "render the asset NAME alone on a neutral stage (for designers and checks)");
+    previewCommand->add_option("NAME", preview.name, "the asset's name (a template, material or mesh)")->required();
+    previewCommand->add_option("--screenshot", preview.screenshotPath, "the PNG to write (720 x 1280)")->required();
+    previewCommand->add_option("--camera", preview.camera,
+                               "a view (three-quarter, front, back, left, right, top) or a stage camera type");
 
     try {
         app.parse(argc, argv);
@@ -50,6 +73,14 @@ ParsedCommandLine parseCommandLine(int argc, const char* const* argv) {
         // Help is a success; every usage error is the one "reported error" status.
         result.exitCode = app.exit(error, out, err) == 0 ? 0 : 1;
         result.message = out.str() + err.str();
+        return result;
+    }
+    if (previewCommand->parsed()) {
+        o.preview = preview;
+        return result;
+    }
+    if (validate->parsed()) {
+        o.validate = true;
         return result;
     }
     if (*secondsOption) o.seconds = seconds;

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "program/preview_command.h"
+
 namespace atelier {
 
 struct ScreenshotRequest {
@@ -18,9 +20,12 @@ struct RunOptions {
     std::optional<double> seconds;
     std::optional<std::uint64_t> frames;
     std::uint64_t seed = 1;
-    std::string savePath;
+    std::string savePath;  // empty: the default save file; kMemorySave: keep nothing
     std::string tracePath;
     std::vector<ScreenshotRequest> screenshots;
+    std::string dataFolder;  // --data: the documents folder; empty: the shipped data/
+    bool validate = false;   // `atelier validate`: check the documents and stop
+    std::optional<PreviewRequest> preview;  // `atelier preview NAME ...`: draw one asset and stop
 };
 
 struct ParsedCommandLine {
@@ -33,7 +38,15 @@ struct ParsedCommandLine {
 // Headless runs without a stop condition end after this much game time.
 inline constexpr double kDefaultHeadlessSeconds = 10.0;
 
+// The --save value that keeps nothing past the run.
+inline constexpr const char* kMemorySave = ":memory:";
+
 ParsedCommandLine parseCommandLine(int argc, const char* const* argv);
+
+// The save file when --save is not given: $XDG_DATA_HOME/atelier/save.db, or
+// ~/.local/share/atelier/save.db when XDG_DATA_HOME is unset, empty or relative. None when neither
+// XDG_DATA_HOME nor HOME gives a folder.
+std::optional<std::string> defaultSavePath();
 
 // Whether a desktop display is there to open a window on.
 bool displayAvailable();

@@ -12,11 +12,15 @@
 #include "platform/engine/engine.h"
 #include "platform/headless/headless_display.h"
 #include "platform/headless/scripted_pointer_device.h"
+#include "platform/sdl/sdl_audio_device.h"
 #include "platform/sdl/sdl_pointer_device.h"
 #include "platform/sdl/sdl_window.h"
 #include "platform/sdl/sdl_window_display.h"
+#include "platform/sqlite/sqlite_key_value_store.h"
+#include "platform/store/memory_key_value_store.h"
 #include "platform/trace/trace_writer.h"
 #include "program/screenshot_schedule.h"
+#include "program/validate_command.h"
 
 namespace atelier {
 namespace {
@@ -41,11 +45,42 @@ bool shouldStop(const RunOptions& options, const FrameClock& clock) {
     return false;
 }
 
+// The store the saved values live in, as --save asks; none (and the reason) when the game cannot start.
+std::unique_ptr<IKeyValueStore> openSave(const std::string& requested, std::string* error) {
+    if (requested == kMemorySave) return std::make_unique<MemoryKeyValueStore>();
+    std::string path = requested;
+    if (path.empty()) {
+        const auto fallback = defaultSavePath();
+        if (!fallback) {
+            *error =
+                "cannot find a folder for the save file (neither XDG_DATA_HOME nor HOME is set); "
+                "pass --save FILE";
+            return nullptr;
+        }
+        path = *fallback;
+    }
+    auto opened = SqliteKeyValueStore::open(path);
+    if (opened.outcome != SqliteKeyValueStore::Outcome::Opened) {
+        *error = opened.error;
+        return nullptr;
+    }
+    return std::move(opened.store);
+}
+
 }  // namespace
 
 int runGame(const RunOptions& requested) {
+    if (requested.validate) return runValidateCommand(requested);
     RunOptions options = requested.demo ? withDemoDefaults(requested) : requested;
     if (options.headless && !options.seconds && !options.frames) options.seconds = kDefaultHeadlessSeconds;
+
+    // The save first: a second game on the same save stops here, before it opens anything.
+    std::string saveError;
+    const std::unique_ptr<IKeyValueStore> store = openSave(options.savePath, &saveError);
+    if (!store) {
+        std::fprintf(stderr, "atelier: %s\n", saveError.c_str());
+        return 1;
+    }
 
     Engine engine(options.seed);
     engine.setBackground(Color::fromBytes(250, 226, 234));
@@ -66,6 +101,8 @@ int runGame(const RunOptions& requested) {
     std::unique_ptr<SdlWindow> window;
     std::unique_ptr<IDisplay> display;
     std::unique_ptr<IPointerDevice> pointer;
+    // Headless runs keep the engine's sound recorder; the window plays through the mixer when it can.
+    std::unique_ptr<SdlAudioDevice> sound;
     if (options.headless) {
         display = std::make_unique<HeadlessDisplay>();
         pointer = std::make_unique<ScriptedPointerDevice>();
@@ -74,6 +111,11 @@ int runGame(const RunOptions& requested) {
         display = std::make_unique<SdlWindowDisplay>(*window);
         pointer = std::make_unique<SdlPointerDevice>(*window);
         engine.setRenderEveryFrame(true);
+        std::string soundError;
+        sound = SdlAudioDevice::open(&soundError);
+        if (!sound) spdlog::warn("no sound device ({}); the game plays silently", soundError);
+        engine.setAudioDevice(sound.get());
+        engine.setShowHapticPulse(true);
     }
     engine.setDisplay(display.get());
     engine.setPointer(pointer.get());
@@ -87,8 +129,10 @@ int runGame(const RunOptions& requested) {
 
     int status = 0;
     {
-        Game game(engine);
-        game.Start();
+        // A bad document stops the game here with its message (DocumentError), before anything is saved.
+        const std::unique_ptr<Game> game =
+            Game::FromDataFolder(engine, resolveDataFolder(options), store.get());
+        game->Start();
         using Clock = std::chrono::steady_clock;
         auto last = Clock::now();
         while (!shouldStop(options, engine.clock())) {
@@ -115,6 +159,8 @@ int runGame(const RunOptions& requested) {
             }
         }
     }
+    // The mixer closes before the engine: what still plays goes back to the recorder.
+    engine.setAudioDevice(nullptr);
     traceWriter.flush();
 
     if (options.demo) {

@@ -12,7 +12,6 @@ class UIBlackMaskPanel : public UIPanel {
     static constexpr const char* kName = "UIBlackMaskPanel";
 
     Ref<Image> Mask() const { return _mask; }
-    void draw(DrawList& list) const override;
 
   protected:
     void OnInit() override;

@@ -19,7 +19,6 @@ class UILoadingPanel : public UIPanel {
     explicit UILoadingPanel(EventBus& bus) : _bus(bus) {}
 
     Ref<Slider> LoadingSlider() const { return _slider; }
-    void draw(DrawList& list) const override;
 
   protected:
     void OnInit() override;

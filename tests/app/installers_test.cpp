@@ -11,9 +11,31 @@ TEST(InitSceneInstaller, InitialisesGameManagerSceneChangeAndInitFirstThenBindin
     GameHarness h;
     h.start();
     const InitSceneServices& s = *h.game->initScene();
-    const std::vector<IInitializable*> expected = {s.gameManager.get(), s.sceneChange.get(), s.init.get(),
-                                                   s.sdkInit.get(), s.uiActing.get()};
+    // The explicit orders first; every other service in binding order.
+    const std::vector<IInitializable*> expected = {
+        s.gameManager.get(), s.sceneChange.get(),    s.init.get(),     s.dataSave.get(), s.atlasLoader.get(),
+        s.sdkInit.get(),     s.vibration.get(),      s.gameConfigRead.get(), s.uiActing.get(), s.sound.get(),
+        s.levelShowIndex.get()};
     EXPECT_EQ(s.lifecycle.initializationOrder(), expected);
+}
+
+TEST(InitSceneInstaller, SavedDataIsLoadedFromTheGivenStoreAndJudgesVipLevels) {
+    MemoryKeyValueStore store;
+    store.setInt("Level", 10);
+    store.setInt("Coin", 42);
+    GameHarness h({}, 1, &store);
+    h.start();
+    const InitSceneServices& s = *h.game->initScene();
+    EXPECT_EQ(s.dataSave->Coin.value(), 42);
+    // Every key is in the store after the first scene has initialised.
+    EXPECT_TRUE(store.has("ListOfUnlockObjOfNailTexture"));
+    s.dataInGame->JudgeVip();
+    EXPECT_TRUE(s.dataInGame->IsVip.value());
+    s.dataSave->Level = 11;
+    s.dataInGame->JudgeVip();
+    EXPECT_FALSE(s.dataInGame->IsVip.value());
+    // The harness's own store is untouched when one is passed.
+    EXPECT_EQ(h.memoryStore.size(), 0u);
 }
 
 TEST(MainSceneInstaller, ControllerEntersStartAndInputRefreshesBeforeTheStepUpdates) {
@@ -21,8 +43,10 @@ TEST(MainSceneInstaller, ControllerEntersStartAndInputRefreshesBeforeTheStepUpda
     h.start();
     ASSERT_TRUE(h.runUntil("@step", "state", "Start"));
     MainSceneServices& s = *h.game->mainScene();
-    const std::vector<IInitializable*> expected = {s.controller.get(), s.gameSceneInit.get()};
+    const std::vector<IInitializable*> expected = {s.virtualCamera.get(), s.levelManager.get(), s.controller.get(),
+                                                   s.gameSceneInit.get()};
     EXPECT_EQ(s.lifecycle.initializationOrder(), expected);
+    EXPECT_EQ(s.lifecycle.initializationOrder().back(), s.gameSceneInit.get()) << "the main scene's last service";
     EXPECT_EQ(s.controller->CurrentKind(), PlayProcessStates::Start);
 
     // Every kind the game plays so far can be made; Decal, PaintWithMask and Band are refused.

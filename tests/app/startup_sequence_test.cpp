@@ -26,9 +26,12 @@ TEST(StartupSequence, FromLaunchToTheMainScene) {
     EXPECT_GE(main->t, 3.0);
     EXPECT_LE(main->t, 4.0);
 
-    // The order of what happened on the way.
+    // The order of the start-up's screens, steps and game states on the way.
     std::vector<std::string> order;
     for (const auto& line : h.trace) {
+        if (line.type != "@panel" && line.type != "@step" && line.type != "Event_GameStateChange" &&
+            line.type != "Event_ChangeSceneWithLoading")
+            continue;
         std::string what = line.type;
         if (line.type == "@panel")
             what += " " + line.field("action") + " " + line.field("panel") + " " + line.field("level");

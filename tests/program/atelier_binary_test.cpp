@@ -21,8 +21,9 @@ std::filesystem::path tempDir(const std::string& name) {
 }
 
 int run(const std::string& args) {
+    // The runs keep nothing: the user's save stays out of it, and parallel runs do not share a save.
     const std::string command = std::string("env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen ") +
-                                ATELIER_BINARY + " " + args + " >/dev/null 2>&1";
+                                ATELIER_BINARY + " --save :memory: " + args + " >/dev/null 2>&1";
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
@@ -68,9 +69,10 @@ TEST(AtelierProgram, BadRequestsExitWithOne) {
 
 TEST(AtelierProgram, WithoutOptionsOrDisplayItRunsTheDemoAndSaysWhere) {
     const auto dir = tempDir("demo");
-    const std::string command = "cd " + dir.string() +
-                                " && env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen " +
-                                ATELIER_BINARY + " 2>/dev/null";
+    const std::string command =
+        "cd " + dir.string() +
+        " && env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen XDG_DATA_HOME=" + dir.string() +
+        " " + ATELIER_BINARY + " 2>/dev/null";
     FILE* pipe = popen(command.c_str(), "r");
     ASSERT_TRUE(pipe);
     std::string output;

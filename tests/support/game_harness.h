@@ -9,6 +9,7 @@
 #include "app/Game.h"
 #include "platform/engine/engine.h"
 #include "platform/headless/scripted_pointer_device.h"
+#include "platform/store/memory_key_value_store.h"
 
 namespace atelier::testing {
 
@@ -26,11 +27,15 @@ struct TraceLine {
     }
 };
 
-// The real game, headless, on the fixed 1/60 s clock with a scripted finger.
+// The real game, headless, on the fixed 1/60 s clock with a scripted finger. Saved values go to an
+// in-memory store (`memoryStore`) unless a store is passed; `store` is the one in use.
 class GameHarness {
   public:
-    explicit GameHarness(GameSettingsInstaller settings = {}, std::uint64_t seed = 1)
-        : engine(seed), game(std::make_unique<Game>(engine, std::move(settings))) {
+    explicit GameHarness(GameSettingsInstaller settings = {}, std::uint64_t seed = 1,
+                         IKeyValueStore* savedStore = nullptr)
+        : engine(seed),
+          store(savedStore ? *savedStore : memoryStore),
+          game(std::make_unique<Game>(engine, std::move(settings), &store)) {
         engine.setPointer(&finger);
         engine.setTraceOutput([this](std::string_view type, const nlohmann::ordered_json& fields) {
             trace.push_back({std::string(type), fields, engine.clock().time(), engine.clock().frameCount()});
@@ -86,6 +91,8 @@ class GameHarness {
     static constexpr double kFrame = 1.0 / 60.0;
     Engine engine;
     ScriptedPointerDevice finger;
+    MemoryKeyValueStore memoryStore;
+    IKeyValueStore& store;
     std::unique_ptr<Game> game;
     std::vector<TraceLine> trace;
 };

@@ -1,4 +1,5 @@
 #pragma once
+#include "app/settings/SettingsFields.h"
 
 namespace atelier {
 
@@ -7,5 +8,6 @@ struct GameMainSettings {
     float IdleBasePos_Y = 100.0f;  // while the model stands idle in the shop between levels
     float GameBasePos_Y = 0.0f;    // during the steps that work on the model
 };
+ATELIER_SETTINGS_FIELDS(GameMainSettings, IdleBasePos_Y, GameBasePos_Y)
 
 }  // namespace atelier

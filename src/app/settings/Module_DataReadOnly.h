@@ -1,4 +1,5 @@
 #pragma once
+#include "app/settings/SettingsFields.h"
 
 namespace atelier {
 
@@ -6,5 +7,6 @@ namespace atelier {
 struct Module_DataReadOnly {
     int InitialCoin = 100;  // coins of a new player
 };
+ATELIER_SETTINGS_FIELDS(Module_DataReadOnly, InitialCoin)
 
 }  // namespace atelier

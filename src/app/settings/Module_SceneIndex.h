@@ -1,4 +1,5 @@
 #pragma once
+#include "app/settings/SettingsFields.h"
 
 namespace atelier {
 
@@ -7,5 +8,6 @@ struct Module_SceneIndex {
     int InitScene = 0;
     int MainScene = 1;
 };
+ATELIER_SETTINGS_FIELDS(Module_SceneIndex, InitScene, MainScene)
 
 }  // namespace atelier

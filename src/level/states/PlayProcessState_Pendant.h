@@ -1,13 +1,17 @@
 #pragma once
+#include <functional>
 #include <memory>
 
 #include "level/LevelFacade.h"
 #include "level/PlayProcessState.h"
 #include "level/PlayerInputState.h"
+#include "platform/physics/layer_mask.h"
 #include "platform/scene/object_ref.h"
 
 namespace atelier {
 
+class Camera;
+class PhysicsWorld;
 class Transform;
 
 // A pendant dragged with the finger: while the pointer is held, the pendant follows it over the
@@ -20,11 +24,20 @@ class PlayProcessState_Pendant : public PlayProcessState {
 
     // The pendant's ray is cast against this layer only.
     static constexpr int kPendantLayer = 13;
+    static constexpr LayerMask kPendantMask = layerBit(kPendantLayer);  // 8192
     static constexpr float kRayLength = 100.0f;
 
+    // The main camera is looked up when it is needed: the stage that holds it may come later than the step.
+    using CameraSource = std::function<Camera*()>;
+
     PlayProcessState_Pendant(EventBus& bus, LevelFacade& levelFacade, PlayerInputState& input,
-                             const Settings& settings)
-        : PlayProcessState(bus), _levelFacade(levelFacade), _input(input), _settings(settings) {}
+                             const Settings& settings, PhysicsWorld& physics, CameraSource mainCamera)
+        : PlayProcessState(bus),
+          _levelFacade(levelFacade),
+          _input(input),
+          _settings(settings),
+          _physics(physics),
+          _mainCamera(std::move(mainCamera)) {}
 
     void Start() override { _levelFacade.NowPlayProcessState = PlayProcessStates::Pendant; }
     void Update() override;
@@ -35,10 +48,17 @@ class PlayProcessState_Pendant : public PlayProcessState {
 
     class Factory : public IPlayProcessStateKindFactory {
       public:
-        Factory(EventBus& bus, LevelFacade& levelFacade, PlayerInputState& input, const Settings& settings)
-            : _bus(bus), _levelFacade(levelFacade), _input(input), _settings(settings) {}
+        Factory(EventBus& bus, LevelFacade& levelFacade, PlayerInputState& input, const Settings& settings,
+                PhysicsWorld& physics, CameraSource mainCamera)
+            : _bus(bus),
+              _levelFacade(levelFacade),
+              _input(input),
+              _settings(settings),
+              _physics(physics),
+              _mainCamera(std::move(mainCamera)) {}
         std::unique_ptr<PlayProcessState> Create() override {
-            return std::make_unique<PlayProcessState_Pendant>(_bus, _levelFacade, _input, _settings);
+            return std::make_unique<PlayProcessState_Pendant>(_bus, _levelFacade, _input, _settings, _physics,
+                                                              _mainCamera);
         }
 
       private:
@@ -46,12 +66,16 @@ class PlayProcessState_Pendant : public PlayProcessState {
         LevelFacade& _levelFacade;
         PlayerInputState& _input;
         const Settings& _settings;
+        PhysicsWorld& _physics;
+        CameraSource _mainCamera;
     };
 
   private:
     LevelFacade& _levelFacade;
     PlayerInputState& _input;
     const Settings& _settings;
+    PhysicsWorld& _physics;
+    CameraSource _mainCamera;
 };
 
 }  // namespace atelier

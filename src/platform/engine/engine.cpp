@@ -1,14 +1,27 @@
 #include "platform/engine/engine.h"
 
+#include "platform/camera/camera_brain.h"
+#include "platform/render/screen.h"
+
 namespace atelier {
 
-Engine::Engine(std::uint64_t seed) : scene_(std::make_unique<Scene>()), random_(seed) {
+Engine::Engine(std::uint64_t seed)
+    : scene_(std::make_unique<Scene>()), physics_(std::make_unique<PhysicsWorld>(*scene_)), random_(seed) {
     panels_ = std::make_unique<PanelManager>(*scene_);
     pointerSwitch_.target = &idlePointer_;
+    audio_.setDevice(&audioRecorder_);
+    haptics_.setDevice(&hapticRecorder_);
 }
 
 Engine::~Engine() {
     shutdown();
+    Screen::reset();
+}
+
+void Engine::setDisplay(IDisplay* display) {
+    display_ = display;
+    graphics_.setDisplay(display);
+    if (display) Screen::setSize(display->viewSize());
 }
 
 void Engine::setPointer(IPointerDevice* device) {
@@ -36,6 +49,10 @@ void Engine::setTraceOutput(TraceSink::Output output) {
 void Engine::runFrame(double unscaledDelta) {
     clock_.beginFrame(unscaledDelta);
     pointerSwitch_.refresh();
+    // The UI takes its presses first, on the canvas of this frame's view.
+    panels_->setScreenSize(display_ ? display_->viewSize() : glm::ivec2(720, 1280));
+    panels_->routePointer(pointerSwitch_.current());
+    audio_.update(unscaledDelta);
     scenes_.update();
     timers_.runTimers();
     routines_.runRoutines();
@@ -44,13 +61,18 @@ void Engine::runFrame(double unscaledDelta) {
     timers_.runEveryFrame();
     scene_->updateComponents();
     tweens_.update();
+    physics_->step(clock_.delta());
+    CameraBrain::updateAll(*scene_, clock_.delta());
+    panels_->updateLayout();
     scene_->flushDestroyed();
     panels_->collectClosed();
     if (display_ && (renderEveryFrame_ || renderRequested_)) {
         renderRequested_ = false;
         overlay_.clear();
         panels_->draw(overlay_);
-        display_->drawFrame(background_, overlay_);
+        if (showHapticPulse_) haptics_.drawPulse(overlay_);
+        Screen::setSize(display_->viewSize());  // a window may have been resized
+        display_->drawFrame(scene_.get(), background_, overlay_);
         if (frameDrawn_) frameDrawn_(*display_);
         display_->present();
     }

@@ -8,6 +8,7 @@
 #include "platform/gl/gl_error.h"
 #include "platform/gl/gl_overlay_renderer.h"
 #include "platform/gl/gl_render_target.h"
+#include "platform/gl/gl_scene_renderer.h"
 #include "platform/headless/egl_surfaceless_context.h"
 #include "platform/headless/sdl_offscreen_context.h"
 #include "platform/render/software_overlay.h"
@@ -34,6 +35,9 @@ struct HeadlessDisplay::Impl {
     std::unique_ptr<HeadlessGlContext> context;
     std::unique_ptr<GlRenderTarget> target;
     std::unique_ptr<GlOverlayRenderer> renderer;
+    std::unique_ptr<GlSceneRenderer> sceneRenderer;
+    bool sceneRendererFailed = false;
+    std::string lastSceneError;
     bool software = false;
     bool drawn = false;
     // The software path draws at read-back time from the last frame's inputs.
@@ -47,7 +51,9 @@ struct HeadlessDisplay::Impl {
             // Without the context current the GL names can't be deleted here; they go with the context.
             if (renderer) renderer->abandon();
             if (target) target->abandon();
+            if (sceneRenderer) sceneRenderer->abandon();
         }
+        sceneRenderer.reset();
         renderer.reset();
         target.reset();
         context.reset();
@@ -83,6 +89,41 @@ struct HeadlessDisplay::Impl {
         }
     }
 
+    // The 3D renderer is made the first time a scene is drawn; without it frames still get the overlay.
+    GlSceneRenderer* scene3d() {
+        if (!sceneRenderer && !sceneRendererFailed) {
+            try {
+                sceneRenderer = std::make_unique<GlSceneRenderer>();
+            } catch (const GlError& error) {
+                sceneRendererFailed = true;
+                spdlog::error("headless display: no 3D drawing ({})", error.what());
+            }
+        }
+        return sceneRenderer.get();
+    }
+
+    void drawScene(Scene& scene) {
+        GlSceneRenderer* scene3d = this->scene3d();
+        if (!scene3d) return;
+        try {
+            scene3d->drawScene(scene, *target);
+        } catch (const GlError& error) {
+            // One bad draw should not cost the frame its overlay; the same failure is logged once.
+            if (error.what() != lastSceneError) {
+                lastSceneError = error.what();
+                spdlog::error("headless display: {}", lastSceneError);
+            }
+            target->bind();
+        }
+    }
+
+    bool ensureCurrent() {
+        if (!triedGl) startGl();
+        if (software) return false;
+        if (!context->makeCurrent()) throw GlError(std::string(context->kind()) + ": lost the context");
+        return true;
+    }
+
     void fallBackToSoftware(const std::string& reason) {
         releaseGl();
         software = true;
@@ -106,18 +147,18 @@ glm::ivec2 HeadlessDisplay::viewSize() const {
     return impl_->size;
 }
 
-void HeadlessDisplay::drawFrame(Color background, const DrawList& overlay) {
+void HeadlessDisplay::drawFrame(Scene* scene, Color background, const DrawList& overlay) {
     Impl& impl = *impl_;
-    if (!impl.triedGl) impl.startGl();
     impl.drawn = true;
     if (!impl.software) {
         try {
-            if (!impl.context->makeCurrent())
-                throw GlError(std::string(impl.context->kind()) + ": lost the context");
-            impl.target->bind();
-            impl.renderer->clear(background);
-            impl.renderer->draw(overlay, impl.size);
-            return;
+            if (impl.ensureCurrent()) {
+                impl.target->bind();
+                impl.renderer->clear(background);
+                if (scene) impl.drawScene(*scene);
+                impl.renderer->draw(overlay, impl.size);
+                return;
+            }
         } catch (const GlError& error) {
             impl.fallBackToSoftware(error.what());
         }
@@ -141,6 +182,32 @@ PixelImage HeadlessDisplay::readPixels() {
         }
     }
     return rasterizeOverlay(impl.size, impl.lastBackground, impl.lastOverlay);
+}
+
+bool HeadlessDisplay::renderCamera(Camera& camera) {
+    Impl& impl = *impl_;
+    try {
+        if (!impl.ensureCurrent()) return false;
+        GlSceneRenderer* scene3d = impl.scene3d();
+        if (!scene3d) return false;
+        scene3d->drawCamera(camera, *impl.target);
+        return true;
+    } catch (const GlError& error) {
+        impl.fallBackToSoftware(error.what());
+        return false;
+    }
+}
+
+std::optional<PixelImage> HeadlessDisplay::readRenderTexture(const RenderTexture& texture) {
+    Impl& impl = *impl_;
+    if (!impl.triedGl || impl.software || !impl.sceneRenderer) return std::nullopt;
+    try {
+        if (!impl.ensureCurrent()) return std::nullopt;
+        return impl.sceneRenderer->readRenderTexture(texture);
+    } catch (const GlError& error) {
+        impl.fallBackToSoftware(error.what());
+        return std::nullopt;
+    }
 }
 
 std::string HeadlessDisplay::renderPathName() const {

@@ -14,7 +14,8 @@ enum class HeadlessRenderPath { Auto, EglSurfaceless, SdlOffscreen, Software };
 // Draws frames into an offscreen target of a fixed size (the 720 x 1280 reference size unless told). The GL
 // context is made on the first drawFrame, so a headless run that never draws needs no GL at all. When no GL
 // context can be had, frames are drawn on the CPU instead: pixels stay available, and the fallback is logged
-// once. Destroy it on the thread that drew with it.
+// once; the CPU draws the background and the overlay, not the 3D scene. Destroy it on the thread that drew
+// with it.
 class HeadlessDisplay : public IDisplay {
   public:
     // Throws std::invalid_argument for a size that is empty or above 16384 on a side.
@@ -25,10 +26,13 @@ class HeadlessDisplay : public IDisplay {
     HeadlessDisplay& operator=(const HeadlessDisplay&) = delete;
 
     glm::ivec2 viewSize() const override;
-    void drawFrame(Color background, const DrawList& overlay) override;
+    using IDisplay::drawFrame;
+    void drawFrame(Scene* scene, Color background, const DrawList& overlay) override;
     void present() override {}
     // The last drawn frame, rows top-down; black before the first frame.
     PixelImage readPixels() override;
+    bool renderCamera(Camera& camera) override;
+    std::optional<PixelImage> readRenderTexture(const RenderTexture& texture) override;
 
     // "none" before the first frame, then "EGL surfaceless", "SDL offscreen" or "software".
     std::string renderPathName() const;

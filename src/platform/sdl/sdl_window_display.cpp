@@ -7,6 +7,7 @@
 #include "platform/gl/gl_error.h"
 #include "platform/gl/gl_overlay_renderer.h"
 #include "platform/gl/gl_render_target.h"
+#include "platform/gl/gl_scene_renderer.h"
 #include "platform/render/software_overlay.h"
 #include "platform/sdl/sdl_window.h"
 
@@ -18,8 +19,34 @@ struct SdlWindowDisplay::Impl {
     SdlWindow& window;
     std::unique_ptr<GlOverlayRenderer> renderer;
     std::unique_ptr<GlRenderTarget> target;
+    std::unique_ptr<GlSceneRenderer> sceneRenderer;
+    bool sceneRendererFailed = false;
     bool drawn = false;
     std::string lastError;  // the same failure every frame is logged once
+
+    GlSceneRenderer* scene3d() {
+        if (!sceneRenderer && !sceneRendererFailed) {
+            try {
+                sceneRenderer = std::make_unique<GlSceneRenderer>();
+            } catch (const GlError& error) {
+                sceneRendererFailed = true;
+                report(error);
+            }
+        }
+        return sceneRenderer.get();
+    }
+
+    // The view's offscreen target at the view's current size; none while the view has no area.
+    GlRenderTarget* viewTarget() {
+        const ViewRect view = window.viewRect();
+        if (view.width <= 0 || view.height <= 0) return nullptr;
+        const glm::ivec2 size{view.width, view.height};
+        if (!target || target->size() != size) {
+            target.reset();
+            target = std::make_unique<GlRenderTarget>(size);
+        }
+        return target.get();
+    }
 
     void report(const GlError& error) {
         if (error.what() != lastError) {
@@ -36,6 +63,7 @@ SdlWindowDisplay::SdlWindowDisplay(SdlWindow& window) : impl_(std::make_unique<I
 
 SdlWindowDisplay::~SdlWindowDisplay() {
     impl_->window.makeCurrent();
+    impl_->sceneRenderer.reset();
     impl_->target.reset();
     impl_->renderer.reset();
 }
@@ -45,20 +73,27 @@ glm::ivec2 SdlWindowDisplay::viewSize() const {
     return {view.width, view.height};
 }
 
-void SdlWindowDisplay::drawFrame(Color background, const DrawList& overlay) {
+void SdlWindowDisplay::drawFrame(Scene* scene, Color background, const DrawList& overlay) {
     Impl& impl = *impl_;
     const ViewRect view = impl.window.viewRect();
     if (view.width <= 0 || view.height <= 0) return;
     impl.window.makeCurrent();
     try {
-        const glm::ivec2 size{view.width, view.height};
-        if (!impl.target || impl.target->size() != size) {
-            impl.target.reset();
-            impl.target = std::make_unique<GlRenderTarget>(size);
-        }
-        impl.target->bind();
+        GlRenderTarget* target = impl.viewTarget();
+        if (!target) return;
+        target->bind();
         impl.renderer->clear(background);
-        impl.renderer->draw(overlay, size);
+        if (scene) {
+            if (GlSceneRenderer* scene3d = impl.scene3d()) {
+                try {
+                    scene3d->drawScene(*scene, *target);
+                } catch (const GlError& error) {
+                    impl.report(error);  // the overlay is still drawn
+                    target->bind();
+                }
+            }
+        }
+        impl.renderer->draw(overlay, target->size());
         impl.drawn = true;
 
         GlRenderTarget::bindDefault();
@@ -71,6 +106,33 @@ void SdlWindowDisplay::drawFrame(Color background, const DrawList& overlay) {
 
 void SdlWindowDisplay::present() {
     impl_->window.swap();
+}
+
+bool SdlWindowDisplay::renderCamera(Camera& camera) {
+    Impl& impl = *impl_;
+    impl.window.makeCurrent();
+    try {
+        GlRenderTarget* target = impl.viewTarget();
+        GlSceneRenderer* scene3d = impl.scene3d();
+        if (!target || !scene3d) return false;
+        scene3d->drawCamera(camera, *target);
+        return true;
+    } catch (const GlError& error) {
+        impl.report(error);
+        return false;
+    }
+}
+
+std::optional<PixelImage> SdlWindowDisplay::readRenderTexture(const RenderTexture& texture) {
+    Impl& impl = *impl_;
+    if (!impl.sceneRenderer) return std::nullopt;
+    impl.window.makeCurrent();
+    try {
+        return impl.sceneRenderer->readRenderTexture(texture);
+    } catch (const GlError& error) {
+        impl.report(error);
+        return std::nullopt;
+    }
 }
 
 PixelImage SdlWindowDisplay::readPixels() {

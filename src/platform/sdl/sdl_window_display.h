@@ -20,10 +20,13 @@ class SdlWindowDisplay : public IDisplay {
 
     glm::ivec2 viewSize() const override;
     // Nothing is drawn while the view has no area (a minimised window). GL errors are logged, not thrown.
-    void drawFrame(Color background, const DrawList& overlay) override;
+    using IDisplay::drawFrame;
+    void drawFrame(Scene* scene, Color background, const DrawList& overlay) override;
     void present() override;
     // The last drawn frame, rows top-down; black at the current view size before the first frame.
     PixelImage readPixels() override;
+    bool renderCamera(Camera& camera) override;
+    std::optional<PixelImage> readRenderTexture(const RenderTexture& texture) override;
 
   private:
     struct Impl;

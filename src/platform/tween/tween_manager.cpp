@@ -1,8 +1,30 @@
 #include "platform/tween/tween_manager.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace atelier {
+
+float TweenSettings::evaluate(float progress) const {
+    if (curve && !curve->empty()) return curve->evaluateNormalized(std::clamp(progress, 0.0f, 1.0f));
+    return evaluateEase(ease, progress);
+}
+
+double TweenSettings::activeLength() const {
+    if (duration <= 0.0) return 0.0;
+    if (endless()) return std::numeric_limits<double>::infinity();
+    return duration * std::max(1, loops);
+}
+
+std::function<void()> TweenSettings::chain(std::function<void()> first, std::function<void()> then) {
+    if (!first) return then;
+    if (!then) return first;
+    return [first = std::move(first), then = std::move(then)] {
+        first();
+        then();
+    };
+}
 
 TweenId TweenManager::start(TweenSettings settings) {
     auto tween = std::make_shared<Running>();
@@ -12,13 +34,22 @@ TweenId TweenManager::start(TweenSettings settings) {
     return tween->id;
 }
 
+void TweenManager::applyAt(Running& tween, int loop, float linear) {
+    if (tween.settings.loopType == LoopType::Yoyo && loop % 2 == 1) linear = 1.0f - linear;
+    if (tween.settings.apply) tween.settings.apply(tween.settings.evaluate(linear));
+}
+
 void TweenManager::finish(Running& tween, bool complete) {
     if (tween.finished) return;
     tween.finished = true;
     if (!complete) return;
-    if (!tween.started && tween.settings.onStart) tween.settings.onStart();
-    if (tween.settings.apply) tween.settings.apply(1.0f);
-    if (tween.settings.onComplete) tween.settings.onComplete();
+    const TweenSettings& s = tween.settings;
+    if (!tween.started && s.onStart) s.onStart();
+    tween.started = true;
+    // A finite tween ends where its last cycle ends; an endless one on its "to" value.
+    const int last = s.endless() || s.duration <= 0.0 ? 0 : std::max(1, s.loops) - 1;
+    applyAt(tween, last, 1.0f);
+    if (s.onComplete) s.onComplete();
 }
 
 void TweenManager::kill(TweenId id, bool complete) {
@@ -45,27 +76,67 @@ bool TweenManager::isActive(TweenId id) const {
                        [id](const auto& t) { return t->id == id && !t->finished; });
 }
 
+int TweenManager::countTarget(const void* target) const {
+    return static_cast<int>(std::count_if(tweens_.begin(), tweens_.end(), [target](const auto& t) {
+        return target && t->settings.target == target && !t->finished;
+    }));
+}
+
+void TweenManager::advance(Running& tween, double active) {
+    const TweenSettings& s = tween.settings;
+    if (s.duration <= 0.0) {
+        applyAt(tween, 0, 1.0f);
+        if (tween.finished) return;
+        if (s.onStepComplete) s.onStepComplete();
+        if (tween.finished) return;
+        tween.finished = true;
+        if (s.onComplete) s.onComplete();
+        return;
+    }
+    // 60 frames of 1/60 s make exactly one second.
+    const double cycles = active / s.duration + kTimeEpsilon;
+    const int total = s.endless() ? std::numeric_limits<int>::max() : std::max(1, s.loops);
+    const bool done = cycles >= static_cast<double>(total);
+    const int current = done ? total - 1 : static_cast<int>(std::floor(cycles));
+    // Close every cycle this frame has passed, in order.
+    while (tween.loop < current) {
+        applyAt(tween, tween.loop, 1.0f);
+        if (tween.finished) return;
+        if (s.onStepComplete) s.onStepComplete();
+        if (tween.finished) return;
+        ++tween.loop;
+    }
+    if (done) {
+        applyAt(tween, tween.loop, 1.0f);
+        if (tween.finished) return;
+        if (s.onStepComplete) s.onStepComplete();
+        if (tween.finished) return;
+        tween.finished = true;
+        if (s.onComplete) s.onComplete();
+        return;
+    }
+    const double within = std::clamp(cycles - current, 0.0, 1.0);
+    applyAt(tween, tween.loop, static_cast<float>(within));
+}
+
 void TweenManager::update() {
     const std::size_t count = tweens_.size();  // tweens started by a completion wait for the next frame
     for (std::size_t i = 0; i < count; ++i) {
         std::shared_ptr<Running> tween = tweens_[i];
         if (tween->finished) continue;
+        if (tween->settings.alive && !tween->settings.alive()) {
+            tween->finished = true;
+            continue;
+        }
         tween->elapsed += tween->settings.unscaled ? clock_.unscaledDelta() : clock_.delta();
-        double active = tween->elapsed - tween->settings.delay;
+        const double active = tween->elapsed - tween->settings.delay;
         if (active < 0.0) continue;
         if (!tween->started) {
             tween->started = true;
             if (tween->settings.onStart) tween->settings.onStart();
             if (tween->finished) continue;
         }
-        const double duration = tween->settings.duration;
-        const float linear =
-            duration <= 0.0 ? 1.0f : static_cast<float>(std::min(1.0, active / duration + kTimeEpsilon));
-        if (tween->settings.apply) tween->settings.apply(evaluateEase(tween->settings.ease, linear));
-        if (linear >= 1.0f && !tween->finished) {
-            tween->finished = true;
-            if (tween->settings.onComplete) tween->settings.onComplete();
-        }
+        advance(*tween, active);
     }
     std::erase_if(tweens_, [](const auto& t) { return t->finished; });
 }

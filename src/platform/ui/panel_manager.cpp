@@ -4,12 +4,39 @@
 
 #include <spdlog/spdlog.h>
 
-#include "platform/scene/scene.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_layout.h"
+#include "platform/ui/ui_renderer.h"
 
 namespace atelier {
+namespace {
+
+constexpr int kUiLayer = 5;
+
+GameObject& makeRectObject(Scene& scene, const std::string& name, Transform* parent) {
+    GameObject& object = scene.createObject(name, parent);
+    object.setLayer(kUiLayer);
+    object.addComponent<RectTransform>().stretchToParent();
+    return object;
+}
+
+}  // namespace
 
 void UIPanel::CloseSelf() {
     if (manager_ && open_) manager_->close(name_);
+}
+
+RectTransform* UIPanel::rectTransform() const {
+    GameObject* object = root();
+    return object ? object->getComponent<RectTransform>() : nullptr;
+}
+
+GameObject* UIPanel::findObject(std::string_view path) const {
+    GameObject* object = root();
+    if (!object || path.empty()) return nullptr;
+    Transform* found = object->transform().find(path);
+    if (!found && path.find('/') == std::string_view::npos) found = object->transform().findRecursive(path);
+    return found ? &found->gameObject() : nullptr;
 }
 
 PanelManager::~PanelManager() {
@@ -21,17 +48,26 @@ void PanelManager::setupRoot(const UIRootSettings& settings) {
     settings_ = settings;
     if (!root_) {
         GameObject& root = scene_.createObject("UIRoot");
-        root.setLayer(5);
+        root.setLayer(kUiLayer);
+        root.addComponent<RectTransform>();
         root_ = ObjectRef(root);
         GameObject& camera = scene_.createObject("UICamera", &root.transform());
-        camera.setLayer(5);
+        camera.setLayer(kUiLayer);
         camera_ = ObjectRef(camera);
     }
     root_->transform().setLocalPosition(settings.rootLocalPosition);
     camera_->transform().setLocalPosition(settings.cameraLocalPosition);
+    canvas_.attach(root_.get(), camera_.get());
+    canvas_.setScaling(settings.scaling());
+    canvas_.setScreenSize(canvas_.screenSize());
 }
 
-void PanelManager::registerPanel(std::string name, Factory factory) {
+void PanelManager::registerPanel(std::string name, Factory factory, ViewBuilder view) {
+    builtTemplates_.erase(name);
+    if (view)
+        views_[name] = std::move(view);
+    else
+        views_.erase(name);
     factories_[std::move(name)] = std::move(factory);
 }
 
@@ -40,17 +76,37 @@ GameObject& PanelManager::levelRoot(UILevel level) {
     ObjectRef& slot = levelRoots_[static_cast<int>(level)];
     if (!slot) {
         GameObject& object =
-            scene_.createObject(std::string("Level_") + std::string(enumName(level)), &root_->transform());
-        object.setLayer(5);
+            makeRectObject(scene_, std::string("Level_") + std::string(enumName(level)), &root_->transform());
+        // Level roots stand in the order of their levels, back to front.
+        std::size_t index = 0;
+        for (const auto& [value, ref] : levelRoots_)
+            if (value < static_cast<int>(level) && ref) ++index;
+        object.transform().setSiblingIndex(index + 1);  // after the UI camera
         slot = ObjectRef(object);
     }
     return *slot.get();
 }
 
+GameObject& PanelManager::makePanelRoot(const std::string& name, GameObject& parent) {
+    auto view = views_.find(name);
+    if (view == views_.end()) return makeRectObject(scene_, name, &parent.transform());
+    ObjectRef& built = builtTemplates_[name];
+    if (!built) {
+        GameObject& templateRoot = makeRectObject(templates_, name, nullptr);
+        view->second(templateRoot);
+        templateRoot.setActive(false);
+        built = ObjectRef(templateRoot);
+    }
+    GameObject& copy = scene_.instantiate(*built, &parent.transform(), false);
+    copy.setName(name);
+    copy.setActive(true);
+    return copy;
+}
+
 UIPanel* PanelManager::open(const std::string& name, UILevel level, std::shared_ptr<PanelData> data) {
     if (UIPanel* existing = get(name)) {
         existing->OnOpen(data.get());
-        existing->OnShow();
+        if (existing->open_) existing->OnShow();
         return existing;
     }
     auto factory = factories_.find(name);
@@ -63,8 +119,7 @@ UIPanel* PanelManager::open(const std::string& name, UILevel level, std::shared_
     panel->name_ = name;
     panel->level_ = level;
     panel->manager_ = this;
-    GameObject& rootObject = scene_.createObject(name, &levelRoot(level).transform());
-    rootObject.setLayer(5);
+    GameObject& rootObject = makePanelRoot(name, levelRoot(level));
     panel->root_ = ObjectRef(rootObject);
     panel->open_ = true;
     UIPanel* raw = panel.get();
@@ -126,11 +181,48 @@ std::vector<const UIPanel*> PanelManager::openPanels() const {
     return result;
 }
 
+std::vector<UIPanel*> PanelManager::panelsBackToFront() const {
+    std::vector<UIPanel*> result;
+    for (const auto& [level, ref] : levelRoots_) {
+        GameObject* levelObject = ref.get();
+        if (!levelObject) continue;
+        const Transform& t = levelObject->transform();
+        for (std::size_t i = 0; i < t.childCount(); ++i) {
+            const GameObject* child = &t.child(i).gameObject();
+            for (const auto& panel : open_)
+                if (panel->open_ && panel->root_.get() == child) result.push_back(panel.get());
+        }
+    }
+    return result;
+}
+
+void PanelManager::setScreenSize(glm::ivec2 pixels) {
+    canvas_.setScreenSize(glm::vec2(pixels));
+}
+
+std::vector<GameObject*> PanelManager::touchRootsFrontToBack() const {
+    std::vector<GameObject*> roots;
+    const std::vector<UIPanel*> panels = panelsBackToFront();
+    for (auto it = panels.rbegin(); it != panels.rend(); ++it)
+        if ((*it)->touchEnabled() && (*it)->root()) roots.push_back((*it)->root());
+    return roots;
+}
+
+void PanelManager::routePointer(const PointerFrame& frame) {
+    input_.route(frame, touchRootsFrontToBack(), canvas_);
+}
+
+GameObject* PanelManager::objectAt(glm::vec2 screenPoint) const {
+    return UIInputRouter::handlerObjectAt(screenPoint, touchRootsFrontToBack(), canvas_);
+}
+
+void PanelManager::updateLayout() {
+    if (GameObject* root = root_.get()) layoutUiTree(*root);
+}
+
 void PanelManager::draw(DrawList& list) const {
-    std::vector<const UIPanel*> panels = openPanels();
-    std::stable_sort(panels.begin(), panels.end(),
-                     [](const UIPanel* a, const UIPanel* b) { return a->level() < b->level(); });
-    for (const UIPanel* panel : panels) panel->draw(list);
+    for (const UIPanel* panel : panelsBackToFront())
+        if (const GameObject* root = panel->root()) drawUiTree(*root, canvas_, list);
 }
 
 }  // namespace atelier

@@ -1,0 +1,29 @@
+#include "content/GameContent.h"
+
+#include "content/ContentArt.h"
+#include "content/GarmentContent.h"
+#include "content/ModelContent.h"
+#include "content/RoomContent.h"
+
+namespace atelier {
+
+void RegisterGameContent(ContentRegistry& registry) {
+    content::registerModelContent(registry);
+    content::registerGarmentContent(registry);
+    content::registerRoomContent(registry);
+    // The plain cloth material the printing step copies a garment's look onto.
+    registry.addMaterial("Mat_Cloth_Normal", [](Resources&) {
+        return content::toon(Color::white(), content::clothLook());
+    });
+}
+
+std::shared_ptr<const ContentRegistry> GameContent() {
+    static const std::shared_ptr<const ContentRegistry> registry = [] {
+        auto built = std::make_shared<ContentRegistry>();
+        RegisterGameContent(*built);
+        return built;
+    }();
+    return registry;
+}
+
+}  // namespace atelier

@@ -1,0 +1,136 @@
+#include "content/MainStage.h"
+
+#include <array>
+
+#include "content/ContentArt.h"
+#include "content/RoomContent.h"
+#include "feedback/CameraType.h"
+#include "platform/resources/resources.h"
+
+namespace atelier {
+
+namespace {
+
+using content::hex;
+
+struct Preset {
+    CameraType type;
+    Vector3 position;
+    Vector3 lookAt;
+    float fieldOfView;
+};
+
+// The presets, in CameraType order. Idle views frame the shop at height 100; the play views frame the
+// model at the origin and the rooms' tables; the furniture view stands in the middle of the shop.
+const std::array<Preset, 10>& presets() {
+    static const std::array<Preset, 10> table = {{
+        {CameraType::Idle_MainDefault, {0.0f, 101.12f, -3.3f}, {0.0f, 100.9f, 0.0f}, 38.0f},
+        {CameraType::Idle_MainChange, {0.0f, 101.05f, -2.6f}, {0.0f, 100.88f, 0.0f}, 38.0f},
+        {CameraType::Game_FocusWomanDefault, {0.0f, 0.98f, -2.75f}, {0.0f, 0.86f, 0.0f}, 38.0f},
+        {CameraType::Game_FocusWomanHold, {0.0f, 1.12f, -1.75f}, {0.0f, 1.02f, 0.0f}, 36.0f},
+        {CameraType::Game_MakeNecklaceDefault, {0.0f, 1.85f, -0.8f}, {0.0f, 0.78f, 0.0f}, 45.0f},
+        {CameraType::Game_PuzzleDefault, {0.0f, 1.82f, -0.9f}, {0.0f, 0.78f, -0.02f}, 45.0f},
+        {CameraType::Game_PuzzleSuccess, {0.0f, 1.55f, -0.55f}, {0.0f, 0.8f, 0.12f}, 40.0f},
+        {CameraType::Game_DyeNailsDefault, {-1.21f, 1.14f, -0.42f}, {-1.21f, 1.08f, 0.28f}, 36.0f},
+        {CameraType::Game_FurDefault, {0.0f, 1.0f, -1.6f}, {0.0f, 0.9f, 0.2f}, 50.0f},
+        {CameraType::UI_Furniture, {0.0f, 101.75f, -2.3f}, {0.0f, 100.85f, 1.0f}, 55.0f},
+    }};
+    return table;
+}
+
+GameObject& root(Scene& scene, const char* name, Vector3 at = {0, 0, 0}) {
+    GameObject& object = scene.createObject(name);
+    object.transform().setLocalPosition(at);
+    return object;
+}
+
+}  // namespace
+
+MainStage BuildMainStage(Scene& scene, Resources& resources) {
+    (void)resources;
+    MainStage stage;
+    constexpr float kIdleHeight = 100.0f;
+
+    // Rooms: the shop at the idle height, the level's room at the origin.
+    GameObject& facadeObject = root(scene, MainStage::kRoomFacade);
+    auto& facade = facadeObject.addComponent<RoomFacade>();
+    GameObject& idle = scene.createObject(MainStage::kIdleRoom, &facadeObject.transform());
+    idle.transform().setLocalPosition({0, kIdleHeight, 0});
+    GameObject& game = scene.createObject(MainStage::kGameRoom, &facadeObject.transform());
+    content::buildShop(scene, idle.transform());
+    facade.idleRoom = Ref<Transform>(&idle.transform());
+    facade.gameRoom = Ref<Transform>(&game.transform());
+    stage.roomFacade = Ref<RoomFacade>(&facade);
+
+    // The model's place: she is built under CharactersPoint, which rides on the model parent.
+    GameObject& modelParent = root(scene, MainStage::kModelParent, {0, kIdleHeight, 0});
+    stage.modelParent = Ref<Transform>(&modelParent.transform());
+    stage.charactersPoint =
+        Ref<Transform>(&scene.createObject(MainStage::kCharactersPoint, &modelParent.transform()).transform());
+
+    stage.controlObjs = Ref<Transform>(&root(scene, MainStage::kControlObjs).transform());
+    stage.mainObjs = Ref<Transform>(&root(scene, MainStage::kMainObjs).transform());
+    stage.tempParent = Ref<Transform>(&root(scene, MainStage::kTempParent).transform());
+    GameObject& tempCameraParent = root(scene, MainStage::kTempCameraParent);
+    stage.tempCameraParent = Ref<Transform>(&tempCameraParent.transform());
+    GameObject& tempCamera = scene.createObject(MainStage::kTempCamera, &tempCameraParent.transform());
+    tempCamera.transform().setPosition(presets()[2].position);
+    tempCamera.transform().lookAt(presets()[2].lookAt);
+    auto& tempVirtual = tempCamera.addComponent<VirtualCamera>();
+    tempVirtual.fieldOfView = presets()[2].fieldOfView;
+    tempCamera.setActive(false);
+    stage.tempCamera = Ref<VirtualCamera>(&tempVirtual);
+    stage.effects = Ref<Transform>(&root(scene, MainStage::kEffects).transform());
+
+    // The ten presets.
+    GameObject& cameras = root(scene, MainStage::kVirtualCameras);
+    stage.virtualCameras = Ref<Transform>(&cameras.transform());
+    VirtualCamera* idleCamera = nullptr;
+    for (const Preset& preset : presets()) {
+        GameObject& object = scene.createObject(std::string(enumName(preset.type)), &cameras.transform());
+        object.transform().setPosition(preset.position);
+        object.transform().lookAt(preset.lookAt);
+        auto& camera = object.addComponent<VirtualCamera>();
+        camera.fieldOfView = preset.fieldOfView;
+        camera.activate();
+        if (preset.type == CameraType::Idle_MainDefault) idleCamera = &camera;
+    }
+    // Every preset starts active; the idle view is the one activated last, so it is live.
+    if (idleCamera) idleCamera->activate();
+
+    // The real camera, driven by the brain.
+    GameObject& mainCamera = root(scene, MainStage::kMainCamera);
+    mainCamera.transform().setPosition(presets()[0].position);
+    mainCamera.transform().lookAt(presets()[0].lookAt);
+    auto& camera = mainCamera.addComponent<Camera>();
+    camera.fieldOfView = presets()[0].fieldOfView;
+    camera.nearClipPlane = 0.05f;
+    camera.farClipPlane = 60.0f;
+    camera.backgroundColor = hex(0xFBE3EC);
+    auto& brain = mainCamera.addComponent<CameraBrain>();
+    brain.defaultBlendTime = 0.5f;
+    stage.mainCamera = Ref<Camera>(&camera);
+    stage.brain = Ref<CameraBrain>(&brain);
+
+    // The outfit photo's camera, off until a photo is taken.
+    GameObject& photo = root(scene, MainStage::kScreenshotCamera, {0.03f, 101.13f, -0.98f});
+    auto& photoCamera = photo.addComponent<Camera>();
+    photoCamera.fieldOfView = 60.0f;
+    photoCamera.nearClipPlane = 0.05f;
+    photoCamera.farClipPlane = 30.0f;
+    photoCamera.backgroundColor = hex(0xFBE3EC);
+    photo.setActive(false);
+    stage.screenshotCamera = Ref<Camera>(&photoCamera);
+
+    // The sun: the normal light of the stage, low and warm from the front left.
+    GameObject& light = root(scene, MainStage::kMainLight);
+    light.transform().setEulerAngles({33.973f, -12.954f, 9.719f});
+    auto& sun = light.addComponent<Light>();
+    sun.color = hex(0xFFF6EC);
+    sun.intensity = 1.05f;
+    sun.shadowDistance = 10.0f;
+    stage.mainLight = Ref<Light>(&sun);
+    return stage;
+}
+
+}  // namespace atelier

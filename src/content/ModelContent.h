@@ -1,0 +1,13 @@
+#pragma once
+#include "platform/resources/content_registry.h"
+
+namespace atelier::content {
+
+// The character's parts: "Avatar_Root", the bodies, the head, the hairdos, the skin, face and eye
+// materials and the bodies' collision meshes.
+void registerModelContent(ContentRegistry& registry);
+
+// Skin colours by skin number (1 to 3).
+Color skinColor(int skin);
+
+}  // namespace atelier::content

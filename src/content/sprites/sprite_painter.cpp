@@ -1,0 +1,216 @@
+#include "content/sprites/sprite_painter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/text/text_layout.h"
+
+namespace atelier::content {
+namespace {
+
+float coverageOf(float distance) {
+    return std::clamp(0.5f - distance, 0.0f, 1.0f);
+}
+
+}  // namespace
+
+Color Paint::at(float y) const {
+    if (top == bottom || !(y1 > y0)) return top;
+    return Color::lerp(top, bottom, (y - y0) / (y1 - y0));
+}
+
+Shape circle(glm::vec2 centre, float radius) {
+    return [=](glm::vec2 p) { return glm::length(p - centre) - radius; };
+}
+
+Shape ellipse(glm::vec2 centre, glm::vec2 radii) {
+    // Scaled circle distance: good enough for soft edges of moderately squashed ellipses.
+    return [=](glm::vec2 p) {
+        const glm::vec2 q = (p - centre) / radii;
+        const float k = glm::length(q);
+        return (k - 1.0f) * std::min(radii.x, radii.y);
+    };
+}
+
+Shape roundRect(glm::vec2 min, glm::vec2 max, float radius) {
+    const glm::vec2 centre = (min + max) * 0.5f;
+    const glm::vec2 half = (max - min) * 0.5f;
+    const float r = std::min({radius, half.x, half.y});
+    return [=](glm::vec2 p) {
+        const glm::vec2 q = glm::abs(p - centre) - half + glm::vec2(r);
+        return glm::length(glm::max(q, glm::vec2(0.0f))) + std::min(std::max(q.x, q.y), 0.0f) - r;
+    };
+}
+
+Shape capsule(glm::vec2 a, glm::vec2 b, float radius) {
+    return [=](glm::vec2 p) {
+        const glm::vec2 pa = p - a;
+        const glm::vec2 ba = b - a;
+        const float len2 = glm::dot(ba, ba);
+        const float h = len2 > 0.0f ? std::clamp(glm::dot(pa, ba) / len2, 0.0f, 1.0f) : 0.0f;
+        return glm::length(pa - ba * h) - radius;
+    };
+}
+
+Shape polygon(std::vector<glm::vec2> v) {
+    return [v](glm::vec2 p) {
+        if (v.size() < 3) return 1e9f;
+        float d = glm::dot(p - v[0], p - v[0]);
+        float s = 1.0f;
+        for (std::size_t i = 0, j = v.size() - 1; i < v.size(); j = i, ++i) {
+            const glm::vec2 e = v[j] - v[i];
+            const glm::vec2 w = p - v[i];
+            const float h = std::clamp(glm::dot(w, e) / glm::dot(e, e), 0.0f, 1.0f);
+            const glm::vec2 b = w - e * h;
+            d = std::min(d, glm::dot(b, b));
+            const bool c1 = p.y >= v[i].y, c2 = p.y<v[j].y, c3 = e.x * w.y> e.y * w.x;
+            if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) s = -s;
+        }
+        return s * std::sqrt(d);
+    };
+}
+
+Shape star(glm::vec2 centre, float outer, float inner, int points, float turnDegrees) {
+    std::vector<glm::vec2> v;
+    for (int i = 0; i < points * 2; ++i) {
+        const float angle =
+            glm::radians(turnDegrees + 180.0f * static_cast<float>(i) / static_cast<float>(points));
+        const float r = (i % 2 == 0) ? outer : inner;
+        v.push_back(centre + glm::vec2(std::cos(angle), std::sin(angle)) * r);
+    }
+    return polygon(std::move(v));
+}
+
+Shape heart(glm::vec2 c, float s) {
+    const Shape left = circle(c + glm::vec2(-0.25f, -0.1f) * s, 0.28f * s);
+    const Shape right = circle(c + glm::vec2(0.25f, -0.1f) * s, 0.28f * s);
+    const Shape tip = polygon(
+        {c + glm::vec2(-0.5f, -0.02f) * s, c + glm::vec2(0.5f, -0.02f) * s, c + glm::vec2(0.0f, 0.5f) * s});
+    return unite(unite(left, right), tip);
+}
+
+Shape unite(Shape a, Shape b) {
+    return [a, b](glm::vec2 p) { return std::min(a(p), b(p)); };
+}
+
+Shape subtract(Shape a, Shape b) {
+    return [a, b](glm::vec2 p) { return std::max(a(p), -b(p)); };
+}
+
+Shape grow(Shape shape, float by) {
+    return [shape, by](glm::vec2 p) { return shape(p) - by; };
+}
+
+SpritePainter::SpritePainter(int width, int height)
+    : width_(std::max(width, 1)),
+      height_(std::max(height, 1)),
+      pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4, 0.0f) {}
+
+void SpritePainter::blend(int x, int y, Color color, float coverage) {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    const float a = std::clamp(color.a, 0.0f, 1.0f) * coverage;
+    if (a <= 0.0f) return;
+    float* p = &pixels_[(static_cast<std::size_t>(y) * width_ + x) * 4];
+    p[0] = color.r * a + p[0] * (1.0f - a);
+    p[1] = color.g * a + p[1] * (1.0f - a);
+    p[2] = color.b * a + p[2] * (1.0f - a);
+    p[3] = a + p[3] * (1.0f - a);
+}
+
+void SpritePainter::fill(const Shape& shape, const Paint& paint, glm::vec2 boxMin, glm::vec2 boxMax) {
+    const int x0 = std::max(0, static_cast<int>(std::floor(boxMin.x)));
+    const int y0 = std::max(0, static_cast<int>(std::floor(boxMin.y)));
+    const int x1 = std::min(width_, static_cast<int>(std::ceil(boxMax.x)));
+    const int y1 = std::min(height_, static_cast<int>(std::ceil(boxMax.y)));
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            const glm::vec2 centre(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
+            const float c = coverageOf(shape(centre));
+            if (c > 0.0f) blend(x, y, paint.at(centre.y), c);
+        }
+}
+
+void SpritePainter::fillOutlined(const Shape& shape, const Paint& paint, Color outline, float outlineWidth) {
+    fill(shape, outline);
+    fill(grow(shape, -outlineWidth), paint);
+}
+
+void SpritePainter::stroke(const Shape& shape, Color color, float width) {
+    fill([shape, width](glm::vec2 p) { return std::fabs(shape(p)) - width * 0.5f; }, color);
+}
+
+void SpritePainter::shadow(const Shape& shape, glm::vec2 offset, float softness, Color color) {
+    fill(
+        [shape, offset, softness](glm::vec2 p) {
+            // A wider, softer edge: distance scaled down so coverage ramps over `softness` pixels.
+            return shape(p - offset) / std::max(softness, 1.0f);
+        },
+        color);
+}
+
+void SpritePainter::text(std::string_view utf8, int size, glm::vec2 centre, Color color, Color outline,
+                         int outlineWidth) {
+    Font* font = gameFont();
+    if (!font) return;
+    TextLayoutSettings settings;
+    settings.fontSize = size;
+    settings.wrap = false;
+    settings.alignment = TextAnchor::MiddleCenter;
+    const TextLayout layout = layoutText(*font, utf8, settings);
+    // Layout is y up around the box's centre (a zero box): flip into the picture's rows.
+    auto drawPass = [&](Color tint, int spread) {
+        for (const PlacedGlyph& g : layout.glyphs) {
+            const CpuTexture& page = *g.glyph->page;
+            const int gw = static_cast<int>(g.glyph->size.x);
+            const int gh = static_cast<int>(g.glyph->size.y);
+            const int u0 = static_cast<int>(std::lround(g.glyph->uvMin.x * static_cast<float>(page.width())));
+            const int v0 =
+                static_cast<int>(std::lround(g.glyph->uvMin.y * static_cast<float>(page.height())));
+            const int left = static_cast<int>(std::lround(centre.x + g.min.x));
+            const int top = static_cast<int>(std::lround(centre.y - g.max.y));
+            for (int y = 0; y < gh; ++y)
+                for (int x = 0; x < gw; ++x) {
+                    const float a =
+                        page.rgba()[(static_cast<std::size_t>(v0 + y) * page.width() + (u0 + x)) * 4 + 3] /
+                        255.0f;
+                    if (a <= 0.0f) continue;
+                    for (int dy = -spread; dy <= spread; ++dy)
+                        for (int dx = -spread; dx <= spread; ++dx)
+                            if (dx * dx + dy * dy <= spread * spread + 1)
+                                blend(left + x + dx, top + y + dy, tint, a);
+                }
+        }
+    };
+    if (outlineWidth > 0 && outline.a > 0.0f) drawPass(outline, outlineWidth);
+    drawPass(color, 0);
+}
+
+void SpritePainter::silhouette(Color color, float alpha) {
+    for (std::size_t i = 0; i < pixels_.size(); i += 4) {
+        const float a = pixels_[i + 3] * alpha;
+        pixels_[i] = color.r * a;
+        pixels_[i + 1] = color.g * a;
+        pixels_[i + 2] = color.b * a;
+        pixels_[i + 3] = a;
+    }
+}
+
+SpritePicture SpritePainter::finish(glm::vec4 border) const {
+    SpritePicture picture;
+    picture.border = border;
+    picture.pixels.width = width_;
+    picture.pixels.height = height_;
+    picture.pixels.rgba.resize(pixels_.size());
+    for (std::size_t i = 0; i < pixels_.size(); i += 4) {
+        const float a = std::clamp(pixels_[i + 3], 0.0f, 1.0f);
+        for (int c = 0; c < 3; ++c) {
+            const float straight = a > 0.0f ? pixels_[i + c] / a : 0.0f;
+            picture.pixels.rgba[i + c] =
+                static_cast<std::uint8_t>(std::lround(std::clamp(straight, 0.0f, 1.0f) * 255.0f));
+        }
+        picture.pixels.rgba[i + 3] = static_cast<std::uint8_t>(std::lround(a * 255.0f));
+    }
+    return picture;
+}
+
+}  // namespace atelier::content

@@ -1,0 +1,24 @@
+#pragma once
+#include <optional>
+#include <string_view>
+
+#include "platform/ui/sprite_atlas.h"
+
+namespace atelier::content {
+
+inline constexpr const char* kUiAtlasName = "SpriteAtlas_UI";
+
+// Every picture of the UI atlas, drawn by name: buttons, switches, tabs, frames, icons, the tutorial hand,
+// level targets, order cards, object pictures and their shadows, tool pictures, furniture cards. None for a
+// name the game does not have.
+std::optional<SpritePicture> BuildUiSprite(std::string_view name);
+
+// The families, one per file.
+std::optional<SpritePicture> BuildWidgetSprite(std::string_view name);  // buttons, frames, icons
+std::optional<SpritePicture> BuildObjectSprite(std::string_view name);  // unlockable objects and tools
+std::optional<SpritePicture> BuildLevelSprite(std::string_view name);   // targets, orders, makeup, furniture
+
+// Makes "SpriteAtlas_UI" loadable by name.
+void RegisterUiAtlas(SpriteAtlasLibrary& library);
+
+}  // namespace atelier::content

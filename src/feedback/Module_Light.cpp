@@ -1,0 +1,56 @@
+#include "feedback/Module_Light.h"
+
+#include "level/LevelFacade.h"
+#include "platform/scene/transform.h"
+
+namespace atelier {
+namespace {
+
+// First step codes with a light of their own.
+constexpr int kStepNecklace = 6;
+constexpr int kStepPuzzle = 7;
+constexpr int kStepNails = 8;
+
+}  // namespace
+
+Module_Light::Module_Light(LevelFacade& levelFacade, Ref<Light> light)
+    : _levelFacade(levelFacade),
+      _light(std::move(light)),
+      _lights{{
+          {{33.973f, -12.954f, 9.719f}},    // normal light
+          {{32.709f, -36.606f, -11.876f}},  // necklace
+          {{41.024f, -20.94f, -14.099f}},   // puzzle
+          {{59.429f, -47.837f, -11.31f}},   // nails
+      }} {}
+
+void Module_Light::apply(const LightConfigs& config, float shadowDistance) {
+    Light* light = _light.get();
+    if (!light) return;
+    light->transform().setEulerAngles(config.Rot);
+    light->shadowDistance = shadowDistance;
+}
+
+void Module_Light::ChangeLight(bool useNormalLight) {
+    if (useNormalLight) {
+        apply(_lights[0], 10.0f);
+        return;
+    }
+    const std::vector<int>& steps = _levelFacade.StepIndexes();
+    const int first = steps.empty() ? 0 : steps.front();
+    switch (first) {
+        case kStepNails:
+            apply(_lights[3], 0.15f);
+            break;
+        case kStepPuzzle:
+            apply(_lights[2], 3.0f);
+            break;
+        case kStepNecklace:
+            apply(_lights[1], 3.0f);
+            break;
+        default:
+            apply(_lights[0], 10.0f);
+            break;
+    }
+}
+
+}  // namespace atelier

@@ -1,0 +1,20 @@
+#pragma once
+#include <filesystem>
+
+#include "level/config/GameConfig.h"
+
+namespace atelier {
+
+// The JSON documents of a data folder, read and checked before the first scene. The unlock-object and
+// furniture documents join here when their readers are built.
+struct GameDocuments {
+    GameConfig gameConfig;  // GameConfig.json
+};
+
+// Reads every document of the folder; the faults of all of them throw as one DocumentError.
+GameDocuments LoadGameDocuments(const std::filesystem::path& dataFolder);
+
+// The shipped data/ folder of this build.
+std::filesystem::path ShippedDataFolder();
+
+}  // namespace atelier

@@ -1,0 +1,185 @@
+#include "platform/gl/gl_scene_renderer.h"
+
+#include <epoxy/gl.h>
+
+#include "platform/gl/gl_error.h"
+#include "platform/gl/gl_mesh_cache.h"
+#include "platform/gl/gl_render_target.h"
+#include "platform/gl/gl_shadow_map.h"
+#include "platform/gl/gl_texture_cache.h"
+#include "platform/gl/gl_toon_shader.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/scene.h"
+#include "platform/scene/transform.h"
+
+namespace atelier {
+namespace {
+
+void drawSubMesh(const DrawItem& item) {
+    const SubMesh sub = item.object->mesh->subMesh(item.subMesh);
+    if (sub.indexCount == 0) return;
+    glDrawElements(
+        GL_TRIANGLES, static_cast<GLsizei>(sub.indexCount), GL_UNSIGNED_INT,
+        reinterpret_cast<const void*>(static_cast<std::size_t>(sub.indexStart) * sizeof(std::uint32_t)));
+}
+
+}  // namespace
+
+GlSceneRenderer::GlSceneRenderer()
+    : shader_(std::make_unique<GlToonShader>()),
+      meshes_(std::make_unique<GlMeshCache>()),
+      textures_(std::make_unique<GlTextureCache>()),
+      shadowMap_(std::make_unique<GlShadowMap>()) {}
+
+GlSceneRenderer::~GlSceneRenderer() = default;
+
+void GlSceneRenderer::abandon() {
+    shader_->abandon();
+    meshes_->abandon();
+    textures_->abandon();
+    shadowMap_->abandon();
+    for (auto& [id, entry] : targets_) entry.target->abandon();
+}
+
+void GlSceneRenderer::sweep() {
+    meshes_->sweep();
+    textures_->sweep();
+    for (auto it = targets_.begin(); it != targets_.end();) {
+        if (it->second.texture.expired()) {
+            it = targets_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+const GlRenderTarget& GlSceneRenderer::targetFor(const std::shared_ptr<RenderTexture>& texture) {
+    TargetEntry& entry = targets_[texture->id()];
+    if (!entry.target) {
+        entry.texture = texture;
+        entry.target = std::make_unique<GlRenderTarget>(texture->size());
+    }
+    return *entry.target;
+}
+
+bool GlSceneRenderer::drawScene(Scene& scene, const GlRenderTarget& screen) {
+    sweep();
+    const SceneSnapshot snapshot = collectScene(scene);
+    bool onScreen = false;
+    for (Camera* camera : snapshot.cameras) {
+        if (camera->targetTexture) {
+            drawWith(snapshot, *camera, targetFor(camera->targetTexture));
+        } else {
+            drawWith(snapshot, *camera, screen);
+            onScreen = true;
+        }
+    }
+    return onScreen;
+}
+
+void GlSceneRenderer::drawCamera(Camera& camera, const GlRenderTarget& screen) {
+    sweep();
+    const SceneSnapshot snapshot = collectScene(camera.gameObject().scene());
+    drawWith(snapshot, camera, camera.targetTexture ? targetFor(camera.targetTexture) : screen);
+}
+
+std::optional<PixelImage> GlSceneRenderer::readRenderTexture(const RenderTexture& texture) {
+    auto it = targets_.find(texture.id());
+    if (it == targets_.end() || !it->second.target) return std::nullopt;
+    return it->second.target->readPixels();
+}
+
+void GlSceneRenderer::drawWith(const SceneSnapshot& snapshot, const Camera& camera,
+                               const GlRenderTarget& target) {
+    takeGlErrors();
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glFrontFace(GL_CW);  // our meshes wind clockwise seen from the front
+    glDisable(GL_SCISSOR_TEST);
+
+    // The camera's rectangle of what it really draws into (the view's size for screen cameras).
+    const glm::ivec4 r =
+        camera.pixelRectIn(camera.targetTexture ? camera.targetTexture->size() : target.size());
+    const float aspect = static_cast<float>(r.z) / static_cast<float>(r.w);
+
+    // The light's depth picture first.
+    const Light* light = snapshot.light;
+    const bool shadows = light && shadowMap_->fit(*light, camera, aspect);
+    if (shadows) {
+        shadowMap_->beginCasters();
+        shader_->beginShadowPass(shadowMap_->lightViewProjection());
+        glDisable(GL_BLEND);
+        glDisable(GL_CULL_FACE);  // thin cloth casts from both sides
+        glEnable(GL_POLYGON_OFFSET_FILL);
+        glPolygonOffset(1.5f, 2.0f);
+        for (const DrawItem& item : shadowCastersFor(snapshot, camera)) {
+            meshes_->bind(item.object->mesh);
+            shader_->setShadowModel(item.object->model);
+            drawSubMesh(item);
+        }
+        glDisable(GL_POLYGON_OFFSET_FILL);
+    }
+
+    target.bind();
+    glViewport(r.x, r.y, r.z, r.w);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(r.x, r.y, r.z, r.w);
+    glDepthMask(GL_TRUE);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    if (camera.clearFlags == CameraClearFlags::SolidColor) {
+        const Color c = camera.backgroundColor;
+        glClearColor(c.r, c.g, c.b, 1.0f);
+        glClearDepth(1.0);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    } else if (camera.clearFlags == CameraClearFlags::Depth) {
+        glClearDepth(1.0);
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
+
+    ToonFrameUniforms frame;
+    frame.viewProjection = camera.projectionMatrix(aspect) * camera.worldToCameraMatrix();
+    frame.cameraPosition = camera.transform().position();
+    frame.worldToCamera = camera.worldToCameraMatrix();
+    frame.viewportSize = {static_cast<float>(r.z), static_cast<float>(r.w)};
+    if (light) {
+        frame.hasLight = true;
+        frame.towardLight = -glm::normalize(light->transform().forward());
+        frame.lightColor = Vector3(light->color.r, light->color.g, light->color.b) * light->intensity;
+    }
+    if (shadows) {
+        frame.shadows = true;
+        frame.worldToShadow = shadowMap_->worldToShadow();
+        frame.shadowStrength = std::clamp(light->shadowStrength, 0.0f, 1.0f);
+        frame.shadowTexel = shadowMap_->texelWorldSize();
+        frame.shadowBiasTexels = light->shadowBias;
+        frame.shadowSoftness = light->shadows == LightShadows::Soft ? 1.0f : 0.0f;
+        frame.shadowDistance = shadowMap_->distance();
+        shadowMap_->bindForSampling(GlToonShader::kShadowUnit);
+    }
+    shader_->beginFrame(frame);
+
+    for (const DrawItem& item : drawItemsFor(snapshot, camera)) {
+        const Renderer& renderer = *item.object->renderer;
+        meshes_->bind(item.object->mesh);
+        shader_->setModel(item.object->model);
+        // The outline hull goes under the object so the object's own edge stays crisp.
+        if (shader_->applyMaterial(*item.material, renderer.propertyOverrides(), renderer.receiveShadows,
+                                   true, *textures_))
+            drawSubMesh(item);
+        shader_->applyMaterial(*item.material, renderer.propertyOverrides(), renderer.receiveShadows, false,
+                               *textures_);
+        drawSubMesh(item);
+    }
+
+    glBindVertexArray(0);
+    glUseProgram(0);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    glFrontFace(GL_CCW);
+    target.bind();  // the caller goes on drawing over the full target
+    checkGl("drawing a camera");
+}
+
+}  // namespace atelier

@@ -1,0 +1,45 @@
+#pragma once
+#include <glm/mat4x4.hpp>
+
+#include "platform/render/camera.h"
+#include "platform/render/light.h"
+
+namespace atelier {
+
+// The main light's depth picture for one camera: an orthographic view along the light that covers the
+// part of the camera's view within the light's shadow distance. Its centre snaps to whole texels so that
+// shadows don't shimmer while the camera moves.
+class GlShadowMap {
+  public:
+    // Throws GlError if the depth target can't be made.
+    explicit GlShadowMap(int size = 1536);
+    ~GlShadowMap();
+    GlShadowMap(const GlShadowMap&) = delete;
+    GlShadowMap& operator=(const GlShadowMap&) = delete;
+
+    // Works out the light's view for the camera; false when the light casts no shadows there.
+    bool fit(const Light& light, const Camera& camera, float aspect);
+    // Binds the depth target for drawing casters (clears it).
+    void beginCasters() const;
+    void bindForSampling(int unit) const;
+
+    const glm::mat4& lightViewProjection() const { return viewProjection_; }
+    // World to [0, 1] shadow-map coordinates and depth.
+    glm::mat4 worldToShadow() const;
+    // World size of one texel, for the bias.
+    float texelWorldSize() const { return texelWorld_; }
+    float distance() const { return distance_; }
+    int size() const { return size_; }
+
+    void abandon() { framebuffer_ = depth_ = 0; }
+
+  private:
+    int size_;
+    unsigned int framebuffer_ = 0;
+    unsigned int depth_ = 0;
+    glm::mat4 viewProjection_{1.0f};
+    float texelWorld_ = 0.0f;
+    float distance_ = 0.0f;
+};
+
+}  // namespace atelier

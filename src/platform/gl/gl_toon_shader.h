@@ -1,0 +1,61 @@
+#pragma once
+#include <memory>
+
+#include <glm/mat4x4.hpp>
+
+#include "platform/gl/gl_program.h"
+#include "platform/math/vector_math.h"
+#include "platform/render/material.h"
+
+namespace atelier {
+
+class GlTextureCache;
+
+// What the frame's light and camera give every draw.
+struct ToonFrameUniforms {
+    glm::mat4 viewProjection{1.0f};
+    Vector3 cameraPosition{0, 0, 0};
+    Vector3 towardLight{0, 1, 0};
+    Vector3 lightColor{1, 1, 1};  // colour times intensity
+    bool hasLight = false;
+    bool shadows = false;
+    glm::mat4 worldToShadow{1.0f};
+    float shadowStrength = 0.0f;
+    float shadowTexel = 0.0f;  // world size of a shadow-map texel
+    float shadowBiasTexels = 1.5f;
+    float shadowSoftness = 1.0f;  // 0 hard edges
+    float shadowDistance = 0.0f;
+    glm::mat4 worldToCamera{1.0f};  // for the shadow fade by view distance
+    glm::vec2 viewportSize{1, 1};
+};
+
+// The toon forward shader of our materials (see shader_catalog.h for the properties) and the depth-only
+// shader of the shadow pass.
+class GlToonShader {
+  public:
+    // Throws GlError if a shader can't be built.
+    GlToonShader();
+
+    // Sets up the main program for a frame; texture unit 7 is the shadow map.
+    void beginFrame(const ToonFrameUniforms& frame);
+    // Uniforms, textures and blend state of one material with a renderer's overrides. outline: the hull
+    // pass (returns false when the material has no outline).
+    bool applyMaterial(const Material& material, const MaterialProperties& overrides, bool receiveShadows,
+                       bool outline, GlTextureCache& textures);
+    void setModel(const glm::mat4& model);
+
+    void beginShadowPass(const glm::mat4& lightViewProjection);
+    void setShadowModel(const glm::mat4& model);
+
+    void abandon();
+
+    static constexpr int kShadowUnit = 7;
+
+  private:
+    GlProgram main_;
+    GlProgram depth_;
+    bool frameShadows_ = false;
+    float viewportScale_ = 1.0f;
+};
+
+}  // namespace atelier

@@ -1,0 +1,54 @@
+#include "platform/store/file_lock.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <utility>
+
+namespace atelier {
+
+FileLock::Result FileLock::acquire(const std::filesystem::path& path) {
+    Result result;
+    // Close-on-exec: a program the game starts must not keep the save locked after the game ends.
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        result.error = "cannot open the lock file " + path.string() + ": " + std::strerror(errno);
+        return result;
+    }
+    int rc;
+    do rc = ::flock(fd, LOCK_EX | LOCK_NB);
+    while (rc != 0 && errno == EINTR);
+    if (rc != 0) {
+        const int why = errno;
+        ::close(fd);
+        if (why == EWOULDBLOCK) {
+            result.outcome = Outcome::HeldElsewhere;
+        } else {
+            result.error = "cannot lock " + path.string() + ": " + std::strerror(why);
+        }
+        return result;
+    }
+    result.outcome = Outcome::Acquired;
+    result.lock = FileLock(fd);
+    return result;
+}
+
+FileLock::FileLock(FileLock&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+
+FileLock& FileLock::operator=(FileLock&& other) noexcept {
+    if (this != &other) {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = std::exchange(other.fd_, -1);
+    }
+    return *this;
+}
+
+FileLock::~FileLock() {
+    // Closing the only descriptor of the open file releases the lock.
+    if (fd_ >= 0) ::close(fd_);
+}
+
+}  // namespace atelier

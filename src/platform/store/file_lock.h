@@ -1,0 +1,37 @@
+#pragma once
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace atelier {
+
+// An exclusive advisory lock on a file (flock), held until the object is destroyed or the process
+// ends, however it ends. Two games on one save file would overwrite each other's coins; the second
+// one asks for the lock, is refused, and stops.
+class FileLock {
+  public:
+    enum class Outcome { Acquired, HeldElsewhere, Failed };
+    struct Result;
+
+    // Creates the lock file when missing and takes the lock without waiting. The file is never removed:
+    // removing a lock file lets a third process lock a fresh file while the first still holds the old.
+    static Result acquire(const std::filesystem::path& path);
+
+    FileLock(FileLock&& other) noexcept;
+    FileLock& operator=(FileLock&& other) noexcept;
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+    ~FileLock();
+
+  private:
+    explicit FileLock(int fd) : fd_(fd) {}
+    int fd_ = -1;
+};
+
+struct FileLock::Result {
+    Outcome outcome = Outcome::Failed;
+    std::optional<FileLock> lock;
+    std::string error;  // for Failed: why the lock file could not be opened or locked
+};
+
+}  // namespace atelier

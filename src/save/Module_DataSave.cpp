@@ -1,0 +1,62 @@
+#include "save/Module_DataSave.h"
+
+#include <spdlog/spdlog.h>
+
+#include "app/settings/Module_DataReadOnly.h"
+#include "save/Module_PlayerPrefs.h"
+
+namespace atelier {
+
+Module_DataSave::Module_DataSave(Module_PlayerPrefs& prefs, const Module_DataReadOnly& initData)
+    : Coin(initData.InitialCoin), _prefs(prefs), _initData(initData) {}
+
+void Module_DataSave::Initialize() {
+    spdlog::info("读取数据");
+    auto& p = _prefs;
+    // Creation order is the order the keys are first written in a fresh save.
+    _writers.add(p.CreateIntReactiveProperty(Level, "Level", 1));
+    _writers.add(p.CreateIntReactiveProperty(ShowLevel, "ShowLevel", 1));
+    _writers.add(p.CreateIntReactiveProperty(Coin, "Coin", _initData.InitialCoin));
+    _writers.add(p.CreateBoolReactiveProperty(SoundOn, "SoundOn", true));
+    _writers.add(p.CreateBoolReactiveProperty(MusicOn, "MusicOn", true));
+    _writers.add(p.CreateBoolReactiveProperty(VibrationOn, "VibrationOn", true));
+    _writers.add(p.CreateIntReactiveProperty(VipLevel, "VipLevel", 0));
+
+    _writers.add(p.CreateIntReactiveProperty(M_FurnitureLevelOfLeft, "FurnitureLevelOfLeft", 1));
+    _writers.add(p.CreateIntReactiveProperty(M_FurnitureLevelOfMiddle, "FurnitureLevelMiddle", 1));
+    _writers.add(p.CreateIntReactiveProperty(M_FurnitureLevelOfRight, "FurnitureLevelOfRight", 1));
+    _writers.add(
+        p.CreateStringReactiveProperty(M_ListOfFurnitureShowOfLeft, "ListOfFurnitureShowOfLeft", ""));
+    _writers.add(
+        p.CreateStringReactiveProperty(M_ListOfFurnitureShowOfMiddle, "ListOfFurnitureShowOfMiddle", ""));
+    _writers.add(
+        p.CreateStringReactiveProperty(M_ListOfFurnitureShowOfRight, "ListOfFurnitureShowOfRight", ""));
+
+    _writers.add(p.CreateIntReactiveProperty(M_NowUnlockPercent, "NowUnlockPercent", 100));
+    _writers.add(
+        p.CreateIntReactiveProperty(M_IndexOfUnlockObjWithProgressBar, "IndexOfUnlockObjWithProgressBar", 1));
+    _writers.add(
+        p.CreateIntReactiveProperty(M_IndexOfUnlockObjWithModelsTake, "IndexOfUnlockObjWithModelsTake", 1));
+    _writers.add(p.CreateIntReactiveProperty(M_IndexOfUnlockObjWith1Of3, "IndexOfUnlockObjWith1Of3", 1));
+    _writers.add(p.CreateStringReactiveProperty(M_ListOfUnlockStatusWithProgressBar,
+                                                "ListOfUnlockStatusWithProgressBar", ""));
+    _writers.add(p.CreateStringReactiveProperty(M_ListOfUnlockStatusWithModelsTake,
+                                                "ListOfUnlockStatusWithModelsTake", ""));
+    _writers.add(
+        p.CreateStringReactiveProperty(M_ListOfUnlockStatusWith1Of3, "ListOfUnlockStatusWith1Of3", ""));
+    _writers.add(p.CreateStringReactiveProperty(M_ListOfUnlockObjOfTools, "ListOfUnlockObjOfTools", "4_1_1"));
+    _writers.add(
+        p.CreateStringReactiveProperty(M_ListOfUnlockObjOfPaintColor, "ListOfUnlockObjOfPaintColor", "5_2"));
+    _writers.add(p.CreateStringReactiveProperty(M_ListOfUnlockObjOfBrushTexture,
+                                                "ListOfUnlockObjOfBrushTexture", "6_1+6_2"));
+    _writers.add(
+        p.CreateStringReactiveProperty(M_ListOfUnlockObjOfPearl, "ListOfUnlockObjOfPearl", "7_1+7_2"));
+    _writers.add(p.CreateStringReactiveProperty(M_ListOfUnlockObjOfNailTexture,
+                                                "ListOfUnlockObjOfNailTexture", "8_1+8_2+8_3"));
+}
+
+void Module_DataSave::M_PreSaveLevel() {
+    _prefs.SetInt("Level", Level.value() + 1);
+}
+
+}  // namespace atelier

@@ -1,0 +1,86 @@
+#include "save/Module_PlayerPrefs.h"
+
+#include <spdlog/spdlog.h>
+
+#include "platform/store/key_value_store.h"
+
+namespace atelier {
+namespace {
+
+const char* kindName(const StoredValue& value) {
+    return std::holds_alternative<std::int32_t>(value) ? "an integer" : "a string";
+}
+
+std::string describe(const StoredValue& value) {
+    if (const auto* number = std::get_if<std::int32_t>(&value)) return std::to_string(*number);
+    return "\"" + std::get<std::string>(value) + "\"";
+}
+
+// A value of the wrong kind reads as the default; the log keeps what was there, since the first
+// delivery writes the default over it.
+void logWrongKind(std::string_view key, const StoredValue& found, std::string_view expected,
+                  std::string_view defaultText) {
+    spdlog::warn("saved value \"{}\" holds {} ({}) where {} belongs; using the default {}", key,
+                 kindName(found), describe(found), expected, defaultText);
+}
+
+}  // namespace
+
+Module_PlayerPrefs::Module_PlayerPrefs(IKeyValueStore& store) : _store(store) {}
+
+int Module_PlayerPrefs::GetInt(std::string_view key, int defaultValue) const {
+    const auto stored = _store.get(key);
+    if (!stored) return defaultValue;
+    if (const auto* number = std::get_if<std::int32_t>(&*stored)) return *number;
+    logWrongKind(key, *stored, "an integer", std::to_string(defaultValue));
+    return defaultValue;
+}
+
+bool Module_PlayerPrefs::GetBool(std::string_view key, bool defaultValue) const {
+    const auto stored = _store.get(key);
+    if (!stored) return defaultValue;
+    if (const auto* number = std::get_if<std::int32_t>(&*stored)) return *number == 1;
+    logWrongKind(key, *stored, "an integer (1 or 0)", defaultValue ? "1" : "0");
+    return defaultValue;
+}
+
+std::string Module_PlayerPrefs::GetString(std::string_view key, std::string defaultValue) const {
+    auto stored = _store.get(key);
+    if (!stored) return defaultValue;
+    if (auto* text = std::get_if<std::string>(&*stored)) return std::move(*text);
+    logWrongKind(key, *stored, "a string", "\"" + defaultValue + "\"");
+    return defaultValue;
+}
+
+void Module_PlayerPrefs::SetInt(std::string_view key, int value) {
+    _store.setInt(key, value);
+}
+
+void Module_PlayerPrefs::SetBool(std::string_view key, bool value) {
+    _store.setInt(key, value ? 1 : 0);
+}
+
+void Module_PlayerPrefs::SetString(std::string_view key, std::string_view value) {
+    _store.setString(key, value);
+}
+
+Disposable Module_PlayerPrefs::CreateIntReactiveProperty(ReactiveProperty<int>& property,
+                                                         std::string_view key, int defaultValue) {
+    property.set(GetInt(key, defaultValue));
+    return property.subscribe([this, key = std::string(key)](const int& value) { SetInt(key, value); });
+}
+
+Disposable Module_PlayerPrefs::CreateBoolReactiveProperty(ReactiveProperty<bool>& property,
+                                                          std::string_view key, bool defaultValue) {
+    property.set(GetBool(key, defaultValue));
+    return property.subscribe([this, key = std::string(key)](const bool& value) { SetBool(key, value); });
+}
+
+Disposable Module_PlayerPrefs::CreateStringReactiveProperty(ReactiveProperty<std::string>& property,
+                                                            std::string_view key, std::string defaultValue) {
+    property.set(GetString(key, std::move(defaultValue)));
+    return property.subscribe(
+        [this, key = std::string(key)](const std::string& value) { SetString(key, value); });
+}
+
+}  // namespace atelier

@@ -1,0 +1,41 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "platform/core/disposable.h"
+#include "platform/core/reactive_property.h"
+
+namespace atelier {
+
+class IKeyValueStore;
+
+// Makes self-saving observable values on the key-value store. Each Create... call loads the key (or the
+// default when it is missing or holds the wrong kind) into `property` and subscribes a writer that
+// stores every value the property publishes under the same key. The first delivery writes the loaded or
+// default value straight back, so after the first start every key exists in the store. The returned
+// disposable is the writer; keep it as long as the property.
+class Module_PlayerPrefs {
+  public:
+    explicit Module_PlayerPrefs(IKeyValueStore& store);
+
+    Disposable CreateIntReactiveProperty(ReactiveProperty<int>& property, std::string_view key,
+                                         int defaultValue);
+    // Stored as 1 (true) or 0 (false); reads true exactly when the stored integer is 1.
+    Disposable CreateBoolReactiveProperty(ReactiveProperty<bool>& property, std::string_view key,
+                                          bool defaultValue);
+    Disposable CreateStringReactiveProperty(ReactiveProperty<std::string>& property, std::string_view key,
+                                            std::string defaultValue);
+
+    // Direct access for the rare write that must not go through an observable.
+    int GetInt(std::string_view key, int defaultValue) const;
+    bool GetBool(std::string_view key, bool defaultValue) const;
+    std::string GetString(std::string_view key, std::string defaultValue) const;
+    void SetInt(std::string_view key, int value);
+    void SetBool(std::string_view key, bool value);
+    void SetString(std::string_view key, std::string_view value);
+
+  private:
+    IKeyValueStore& _store;
+};
+
+}  // namespace atelier

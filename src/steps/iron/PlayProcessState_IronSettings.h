@@ -1,0 +1,27 @@
+#pragma once
+#include <glm/vec3.hpp>
+
+#include "app/settings/SettingsFields.h"
+
+namespace atelier {
+
+// Tuning of the ironing step (the step class takes it as its Settings).
+struct PlayProcessState_IronSettings {
+    glm::vec3 All_StartPos{0.0f};    // rest position of the iron; start of the hint
+    glm::vec3 All_StartRot{0.0f};    // its rest rotation, Euler degrees
+    glm::vec3 Model_StartRot{0.0f};  // rest rotation of its model, Euler degrees
+    float CameraDistance = 0.0f;     // depth of the finger's point while the iron follows it
+    float ResetTime = 0.0f;          // seconds of the return tweens after it is put down
+    float ControlObjFollowLerp = 0.0f;
+    float RotateSpeedParam_ChooseModel = 0.0f;       // turning the model by dragging on it
+    float RotateSpeedParam_ChooseControlObj = 0.0f;  // model turn while the iron is held off-centre
+    float RotateParam_ControlObj_X = 0.0f;           // tilt per pixel of vertical finger offset
+    float RotateParam_ControlObj_Y = 0.0f;           // tilt per pixel of horizontal finger offset
+    float m_VibrationInterval = 0.2f;
+};
+ATELIER_SETTINGS_FIELDS(PlayProcessState_IronSettings, All_StartPos, All_StartRot, Model_StartRot,
+                        CameraDistance, ResetTime, ControlObjFollowLerp, RotateSpeedParam_ChooseModel,
+                        RotateSpeedParam_ChooseControlObj, RotateParam_ControlObj_X, RotateParam_ControlObj_Y,
+                        m_VibrationInterval)
+
+}  // namespace atelier

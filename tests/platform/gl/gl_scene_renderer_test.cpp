@@ -1,0 +1,201 @@
+// Rendered frames checked by simple measures: which side is brighter, what mixes, what darkens.
+#include "platform/gl/gl_scene_renderer.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/gl/scene_render_fixture.h"
+#include "platform/render/graphics.h"
+#include "platform/render/shader_catalog.h"
+
+namespace atelier {
+namespace {
+
+using testing::Rgb;
+
+class GlSceneRendererTest : public testing::SceneRenderTest {
+  protected:
+    // The camera 5 units before the origin looking at it (+z).
+    void lookAtOrigin() { camera->transform().setPosition({0, 0, -5}); }
+};
+
+TEST_F(GlSceneRendererTest, ToonSphereIsBrighterOnTheLitSide) {
+    lookAtOrigin();
+    addLight({0, 90, 0});  // shines along +x: the light comes from the left of the picture
+    addShape("Ball", meshes::sphere(1.5f), {0, 0, 0}, toon({1.0f, 0.55f, 0.7f, 1}));
+    const PixelImage image = draw();
+    const Rgb left = at(image, 48 - 20, 64);
+    const Rgb right = at(image, 48 + 20, 64);
+    EXPECT_GT(brightness(left), brightness(right) + 60);
+    // Toon colours stay bright on the shaded side: the shade is a colour, not black.
+    EXPECT_GT(brightness(right), 250);
+    EXPECT_GT(left[0], left[1]);                      // still pink
+    EXPECT_TRUE(near(at(image, 2, 2), {0, 0, 255}));  // the camera's clear colour round it
+}
+
+TEST_F(GlSceneRendererTest, RampSettingsShapeTheShade) {
+    lookAtOrigin();
+    addLight({0, 90, 0});
+    auto material = toon(Color::white());
+    material->setColor("_SColor", {0.2f, 0.2f, 0.2f, 1});
+    material->setColor("_HColor", {1, 1, 1, 1});
+    addShape("Ball", meshes::sphere(1.5f), {0, 0, 0}, material);
+    const Rgb darkShade = at(draw(), 48 + 30, 64);
+    material->setColor("_SColor", {0.8f, 0.8f, 0.8f, 1});
+    const Rgb lightShade = at(draw(), 48 + 30, 64);
+    EXPECT_GT(brightness(lightShade), brightness(darkShade) + 200);
+    // Emission adds light of its own only with its keyword.
+    material->setColor("_SColor", {0.2f, 0.2f, 0.2f, 1});
+    material->setColor("_EmissionColor", {0, 0.5f, 0, 1});
+    const Rgb noKeyword = at(draw(), 48 + 30, 64);
+    material->enableKeyword("_EMISSION");
+    const Rgb glowing = at(draw(), 48 + 30, 64);
+    EXPECT_TRUE(near(noKeyword, darkShade, 2));
+    EXPECT_GT(glowing[1], noKeyword[1] + 60);
+}
+
+TEST_F(GlSceneRendererTest, AlphaModesMixWithWhatIsBehind) {
+    lookAtOrigin();
+    struct Case {
+        const char* name;
+        int src, dst, zWrite;
+        const char* keyword;
+        int queue;
+        float alpha;
+        Rgb expected;
+    };
+    const Case cases[] = {
+        {"fade", 5, 10, 0, "_ALPHABLEND_ON", 3000, 0.5f, {128, 0, 128}},
+        {"premultiplied", 1, 10, 0, "_ALPHAPREMULTIPLY_ON", 3000, 0.5f, {128, 0, 128}},
+        {"cutout below the cut", 1, 0, 1, "_ALPHATEST_ON", 2450, 0.3f, {0, 0, 255}},
+        {"cutout above the cut", 1, 0, 1, "_ALPHATEST_ON", 2450, 0.7f, {255, 0, 0}},
+        {"opaque ignores alpha", 1, 0, 1, "", -1, 0.5f, {255, 0, 0}},
+    };
+    auto material = unlit(Color::white());
+    addShape("Card", meshes::quad(4, 4), {0, 0, 0}, material);
+    for (const Case& c : cases) {
+        Material fresh("Unlit");
+        *material = fresh;
+        material->setColor({1, 0, 0, c.alpha});
+        material->setInt("_SrcBlend", c.src);
+        material->setInt("_DstBlend", c.dst);
+        material->setInt("_ZWrite", c.zWrite);
+        if (*c.keyword) material->enableKeyword(c.keyword);
+        material->setRenderQueue(c.queue);
+        EXPECT_TRUE(near(at(draw(), 48, 64), c.expected, 3)) << c.name;
+    }
+}
+
+TEST_F(GlSceneRendererTest, SeeThroughThingsDrawAfterSolidOnesFarthestFirst) {
+    lookAtOrigin();
+    auto glass = unlit({0, 1, 0, 0.5f});
+    glass->setInt("_SrcBlend", 5);
+    glass->setInt("_DstBlend", 10);
+    glass->setInt("_ZWrite", 0);
+    glass->setRenderQueue(kRenderQueueTransparent);
+    // Created first and nearest: drawn last anyway, over the wall behind it.
+    addShape("Glass", meshes::quad(2, 2), {0, 0, -1}, glass);
+    addShape("Wall", meshes::quad(6, 6), {0, 0, 1}, unlit({1, 0, 0, 1}));
+    EXPECT_TRUE(near(at(draw(), 48, 64), {128, 128, 0}, 3));
+}
+
+TEST_F(GlSceneRendererTest, ShadowsDarkenTheFloorUnderAnObject) {
+    camera->transform().setPosition({0, 5, -5});
+    camera->transform().setEulerAngles({45, 0, 0});
+    GameObject& sun = addLight({60, 30, 0});
+    addShape("Floor", meshes::plane(20, 20), {0, 0, 0}, toon({0.95f, 0.95f, 0.9f, 1}));
+    addShape("Block", meshes::box({1, 1, 1}), {0, 1.2f, 0}, toon({0.4f, 0.7f, 1.0f, 1}));
+    const PixelImage withShadow = draw();
+    light->shadows = LightShadows::None;
+    const PixelImage without = draw();
+    int darker = 0;
+    int brighter = 0;
+    for (std::size_t i = 0; i < withShadow.rgba.size(); i += 4) {
+        if (withShadow.rgba[i] + 30 < without.rgba[i]) ++darker;
+        if (withShadow.rgba[i] > without.rgba[i] + 3) ++brighter;
+    }
+    EXPECT_GT(darker, 100);  // a visible patch, not a few stray pixels
+    EXPECT_EQ(brighter, 0);
+
+    // Beyond the light's shadow distance there are none.
+    light->shadows = LightShadows::Soft;
+    light->shadowDistance = 0.2f;
+    EXPECT_NEAR(meanBrightness(draw()), meanBrightness(without), 0.5);
+    (void)sun;
+}
+
+TEST_F(GlSceneRendererTest, CamerasDrawByDepthAndCullByLayer) {
+    lookAtOrigin();
+    camera->backgroundColor = {1, 0, 0, 1};
+    GameObject& second = scene.createObject("Inset");
+    second.transform().setPosition({0, 0, -5});
+    Camera& inset = second.addComponent<Camera>();
+    inset.depth = 1;
+    inset.rect = {0, 0, 0.5f, 1};  // left half
+    inset.backgroundColor = {0, 0, 1, 1};
+    camera->depth = 0;
+    GameObject& card = addShape("Card", meshes::quad(20, 20), {0, 0, 0}, unlit({0, 1, 0, 1}));
+    card.setLayer(5);
+    inset.cullingMask = ~(1u << 5);
+    const PixelImage image = draw();
+    EXPECT_TRUE(near(at(image, 10, 64), {0, 0, 255}));  // the inset sees no layer 5
+    EXPECT_TRUE(near(at(image, 80, 64), {0, 255, 0}));  // the main camera does
+}
+
+TEST_F(GlSceneRendererTest, TextureChangesReachTheScreen) {
+    lookAtOrigin();
+    auto picture = std::make_shared<Texture>(8, 8, Color{1, 0, 0, 1});
+    auto material = unlit(Color::white());
+    material->setMainTexture(picture);
+    addShape("Card", meshes::quad(20, 20), {0, 0, 0}, material);
+    EXPECT_TRUE(near(at(draw(), 48, 64), {255, 0, 0}));
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) picture->setPixel(x, y, {1, 1, 0, 1});
+    EXPECT_TRUE(near(at(draw(), 48, 64), {255, 255, 0}));
+}
+
+TEST_F(GlSceneRendererTest, NormalMapsTiltTheLight) {
+    lookAtOrigin();
+    addLight({0, 90, 0});  // from the left
+    auto material = toon(Color::white());
+    addShape("Card", meshes::quad(20, 20), {0, 0, 0}, material);
+    const int flat = brightness(at(draw(), 48, 64));
+    // Normals leaning left (towards the light) and right (away), stored as n * 0.5 + 0.5.
+    auto leaning = [&](float x) {
+        auto map = std::make_shared<Texture>(4, 4, Color{x * 0.5f + 0.5f, 0.5f, 0.85f, 1});
+        material->setTexture("_BumpMap", map);
+        material->enableKeyword("_NORMALMAP");
+        return brightness(at(draw(), 48, 64));
+    };
+    EXPECT_GT(leaning(-0.7f), flat + 60);
+    EXPECT_LT(leaning(0.7f), flat - 60);
+    material->disableKeyword("_NORMALMAP");
+    EXPECT_EQ(brightness(at(draw(), 48, 64)), flat);
+}
+
+TEST_F(GlSceneRendererTest, GraphicsRendersOneCameraIntoATargetAndReadsItBack) {
+    lookAtOrigin();
+    addShape("Card", meshes::quad(2, 2), {0, 0, 0}, unlit({1, 1, 0, 1}));
+    camera->backgroundColor = {0, 1, 0, 1};
+    camera->gameObject().setActive(false);  // a photo camera waits switched off
+    Graphics graphics;
+    graphics.setDisplay(display.get());
+    auto target = std::make_shared<RenderTexture>(64, 48, 3);
+    camera->targetTexture = target;
+    ASSERT_TRUE(graphics.render(*camera));
+    const auto picture = graphics.readPixels(*target, {0, 0, 32, 24});
+    ASSERT_EQ(picture->width(), 32);
+    ASSERT_EQ(picture->height(), 24);
+    EXPECT_EQ(picture->format(), TextureFormat::RGB24);
+    EXPECT_EQ(picture->getPixel(1, 1), (Color{0, 1, 0, 1}));  // the lower-left corner is background
+    const auto whole = graphics.readPixels(*target, {0, 0, 64, 48});
+    const Color middle = whole->getPixel(32, 24);
+    EXPECT_GT(middle.r, 0.9f);
+    EXPECT_GT(middle.g, 0.9f);
+    EXPECT_LT(middle.b, 0.1f);
+    // A texture never drawn here reads as the fallback colour.
+    const RenderTexture other(8, 8);
+    EXPECT_EQ(graphics.readPixels(other, {0, 0, 8, 8})->getPixel(0, 0), Color::black());
+}
+
+}  // namespace
+}  // namespace atelier
