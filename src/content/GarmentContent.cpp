@@ -9,6 +9,7 @@
 #include "content/ContentArt.h"
 #include "content/ContentCatalogue.h"
 #include "content/ModelBody.h"
+#include "content/ModelContent.h"
 #include "platform/render/mesh_builders.h"
 #include "platform/resources/resources.h"
 
@@ -200,9 +201,7 @@ GameObject& buildSuit(Resources& resources, Scene& scene, const std::string& nam
     skinParts(bodyRenderer, bodyParts(), skeleton, name + "_Body");
     bodyRenderer.setSharedMaterial(resources.loadMaterial("Mat_BaseBodySkin_1"));
     point.m_BodyRender = Ref<SkinnedMeshRenderer>(&bodyRenderer);
-    point.m_FacePoint = Ref<Transform>(&scene.createObject("FacePoint", skeleton.at(kBoneHead)).transform());
-    point.m_HeadDecorationsPoint =
-        Ref<Transform>(&scene.createObject("HeadDecorationsPoint", skeleton.at(kBoneHead)).transform());
+    attachHeadPoints(scene, point, skeleton);
     GameObject& chest = scene.createObject("ChestPoint", skeleton.at(kBoneSpine2));
     chest.transform().setLocalPosition({0.0f, 0.12f, 0.06f});
     point.m_ChestPoint = Ref<Transform>(&chest.transform());

@@ -192,6 +192,21 @@ GameObject& buildHead(Resources& resources, Scene& scene) {
 
 // ---- the bodies ----
 
+}  // namespace
+
+void attachHeadPoints(Scene& scene, ModelPoint& point, const Skeleton& skeleton) {
+    // Heads are drawn a little large, as befits the game's cheerful look; hair grows with them.
+    constexpr float kHeadScale = 1.2f;
+    GameObject& face = scene.createObject("FacePoint", skeleton.at(kBoneHead));
+    face.transform().setLocalScale(Vector3(kHeadScale));
+    GameObject& decorations = scene.createObject("HeadDecorationsPoint", skeleton.at(kBoneHead));
+    decorations.transform().setLocalScale(Vector3(kHeadScale));
+    point.m_FacePoint = Ref<Transform>(&face.transform());
+    point.m_HeadDecorationsPoint = Ref<Transform>(&decorations.transform());
+}
+
+namespace {
+
 GameObject& buildBody(Resources& resources, Scene& scene, const std::string& name) {
     GameObject& root = scene.createObject(name);
     auto& point = root.addComponent<ModelPoint>();
@@ -201,9 +216,7 @@ GameObject& buildBody(Resources& resources, Scene& scene, const std::string& nam
     skinParts(renderer, bodyParts(), skeleton, name);
     renderer.setSharedMaterial(resources.loadMaterial("Mat_BaseBodySkin_1"));
     point.m_BodyRender = Ref<SkinnedMeshRenderer>(&renderer);
-    point.m_FacePoint = Ref<Transform>(&scene.createObject("FacePoint", skeleton.at(kBoneHead)).transform());
-    point.m_HeadDecorationsPoint =
-        Ref<Transform>(&scene.createObject("HeadDecorationsPoint", skeleton.at(kBoneHead)).transform());
+    attachHeadPoints(scene, point, skeleton);
     GameObject& chest = scene.createObject("ChestPoint", skeleton.at(kBoneSpine2));
     chest.transform().setLocalPosition({0.0f, 0.12f, 0.06f});
     point.m_ChestPoint = Ref<Transform>(&chest.transform());

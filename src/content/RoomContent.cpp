@@ -101,11 +101,13 @@ GameObject& jewellery(Scene& scene) {
     prop(scene, root.transform(), "Velvet", roundedBox({1.1f, 0.02f, 0.62f}, 0.01f), toon(hex(0x9B4FB8), propLook()),
          {0, 0.78f, 0.0f});
     // The stand the necklace is strung on: a small velvet bust.
-    GameObject& rack = anchor(scene, root.transform(), "PointJewelryRack", {0.0f, 0.79f, 0.24f});
-    prop(scene, rack.transform(), "Bust", meshes::ellipsoid({0.16f, 0.18f, 0.09f}, 24, 12), toon(hex(0x3E2F5B), propLook()),
-         {0, 0.2f, 0});
-    prop(scene, rack.transform(), "Neck", cylinder(0.05f, 0.12f, 16), toon(hex(0x3E2F5B), propLook()), {0, 0.4f, 0});
-    GameObject& box = anchor(scene, root.transform(), "PointBox", {-0.62f, 0.79f, 0.22f});
+    GameObject& rack = anchor(scene, root.transform(), "PointJewelryRack", {0.0f, 0.79f, 0.2f});
+    const auto velvet = toon(hex(0x7B68C8), propLook());
+    prop(scene, rack.transform(), "Foot", cylinder(0.08f, 0.03f, 24), toon(hex(0xF6C453), propLook()), {0, 0.015f, 0});
+    prop(scene, rack.transform(), "Stem", cylinder(0.015f, 0.12f, 12), toon(hex(0xF6C453), propLook()), {0, 0.09f, 0});
+    prop(scene, rack.transform(), "Bust", meshes::ellipsoid({0.13f, 0.12f, 0.07f}, 24, 12), velvet, {0, 0.24f, 0});
+    prop(scene, rack.transform(), "Neck", cylinder(0.04f, 0.1f, 16), velvet, {0, 0.38f, 0});
+    GameObject& box = anchor(scene, root.transform(), "PointBox", {-0.34f, 0.79f, 0.22f});
     prop(scene, box.transform(), "JewelBox", roundedBox({0.26f, 0.12f, 0.18f}, 0.02f), toon(hex(0xFF9EC4), propLook()),
          {0, 0.06f, 0});
     prop(scene, box.transform(), "Lid", roundedBox({0.27f, 0.03f, 0.19f}, 0.01f), toon(hex(0xF6C453), propLook()),
@@ -115,8 +117,8 @@ GameObject& jewellery(Scene& scene) {
     room.m_PointRope = Ref<Transform>(&anchor(scene, root.transform(), "PointRope", {0.0f, 0.8f, -0.12f}).transform());
     // Three dishes where the gems pour in.
     int i = 0;
-    for (float x : {-0.4f, 0.0f, 0.4f}) {
-        GameObject& dish = prop(scene, root.transform(), "Dish", meshes::cone(0.09f, 0.12f, 0.025f, 24),
+    for (float x : {-0.26f, 0.0f, 0.26f}) {
+        GameObject& dish = prop(scene, root.transform(), "Dish", meshes::cone(0.07f, 0.1f, 0.025f, 24),
                                 toon(hex(0xFFF6E8), propLook()), {x, 0.8f, -0.28f});
         GameObject& point = anchor(scene, root.transform(), "PointCreatePearl_" + std::to_string(++i), {x, 0.9f, -0.28f});
         (void)dish;
@@ -162,14 +164,14 @@ GameObject& puzzle(Scene& scene) {
 // A hand standing upright on a stand, back towards the camera (-z), fingers up.
 void hand(Scene& scene, Transform& parent, DyeNailsRoom& room) {
     auto skin = toon(hex(0xFFE1D2), skinLook(hex(0xFFE1D2)));
-    GameObject& handObject = prop(scene, parent, "Hand", meshes::ellipsoid({0.085f, 0.1f, 0.03f}, 20, 12), skin, {0, 0, 0});
+    GameObject& handObject = prop(scene, parent, "Hand", meshes::ellipsoid({0.07f, 0.085f, 0.028f}, 20, 12), skin, {0, 0, 0});
     room.m_Hand = Ref<Transform>(&handObject.transform());
     auto nails = std::make_shared<Mesh>("HandNails");
     struct FingerDef {
         float x, length, radius, tilt;
     };
-    const FingerDef fingers[] = {{-0.06f, 0.085f, 0.017f, 12.0f}, {-0.02f, 0.1f, 0.018f, 3.0f},
-                                 {0.022f, 0.095f, 0.018f, -3.0f}, {0.058f, 0.08f, 0.016f, -10.0f}};
+    const FingerDef fingers[] = {{-0.048f, 0.075f, 0.015f, 10.0f}, {-0.016f, 0.09f, 0.016f, 3.0f},
+                                 {0.018f, 0.085f, 0.016f, -3.0f}, {0.048f, 0.07f, 0.014f, -9.0f}};
     int index = 0;
     for (const FingerDef& f : fingers) {
         GameObject& finger = prop(scene, handObject.transform(), "Finger_" + std::to_string(++index),
@@ -183,11 +185,11 @@ void hand(Scene& scene, Transform& parent, DyeNailsRoom& room) {
                                                    std::cos(f.tilt / 57.3f) * (f.length - 0.012f), -f.radius * 0.75f),
                                        {0, 0, f.tilt}));
     }
-    prop(scene, handObject.transform(), "Thumb", tube({{0, 0, 0}, {0, 0.07f, 0}}, {0.02f, 0.018f}, 12, true), skin,
-         {0.09f, -0.02f, -0.005f}, {0, 0, -50});
+    prop(scene, handObject.transform(), "Thumb", tube({{0, 0, 0}, {0, 0.05f, 0}}, {0.016f, 0.015f}, 12, true), skin,
+         {0.06f, -0.035f, 0.004f}, {0, 0, -48});
     GameObject& nailObject = prop(scene, handObject.transform(), "Nails", nails, toon(hex(0xFFF1F4), propLook()), {0, 0, 0});
     room.m_HandNailsRenderer = Ref<Renderer>(nailObject.getComponent<MeshRenderer>());
-    prop(scene, handObject.transform(), "Wrist", cylinder(0.05f, 0.14f, 16), skin, {0, -0.14f, 0.005f});
+    prop(scene, handObject.transform(), "Wrist", cylinder(0.042f, 0.14f, 16), skin, {0, -0.13f, 0.005f});
 }
 
 // ---- Room_4: the nail bar ----
@@ -232,7 +234,23 @@ GameObject& spa(Scene& scene) {
              {x, 0.3f, 2.6f});
     }
     plant(scene, root.transform(), {-1.5f, -3.0f, 2.4f}, 3.0f);
-    prop(scene, root.transform(), "Bubble", sphere(0.2f, 20, 10), toon(hex(0xFFFFFF, 1.0f), propLook()), {1.3f, 1.6f, 2.7f});
+    // A shelf of lotions on the left, a round mirror and soap bubbles on the right, in the fur camera's view.
+    prop(scene, root.transform(), "Shelf", roundedBox({0.7f, 0.05f, 0.22f}, 0.02f), toon(hex(0xFFFFFF), propLook()),
+         {-0.85f, 1.25f, 2.85f});
+    static const std::uint32_t lotions[] = {0xFF9EC4, 0x8FD0FF, 0xFFD36E, 0xB79BEA};
+    for (int i = 0; i < 4; ++i) {
+        GameObject& bottle = prop(scene, root.transform(), "Lotion", meshes::capsule(0.05f, 0.2f, 16, 6),
+                                  toon(hex(lotions[i]), propLook()), {-1.1f + 0.16f * static_cast<float>(i), 1.38f, 2.85f});
+        prop(scene, bottle.transform(), "Cap", cylinder(0.02f, 0.05f, 10), toon(hex(0xFFFFFF), propLook()), {0, 0.11f, 0});
+    }
+    GameObject& mirror = prop(scene, root.transform(), "Mirror", meshes::torus(0.28f, 0.04f, 40, 12),
+                              toon(hex(0xF6C453), propLook()), {0.9f, 1.55f, 2.9f}, {90, 0, 0});
+    prop(scene, mirror.transform(), "Glass", meshes::disc(0.27f, 40), toon(hex(0xCFEAF7), propLook()), {0, 0.01f, 0});
+    for (int i = 0; i < 6; ++i) {
+        const float t = static_cast<float>(i);
+        prop(scene, root.transform(), "Bubble", sphere(0.04f + 0.02f * std::fmod(t * 1.7f, 1.0f), 16, 8),
+             toon(hex(0xEFFBFF), propLook()), {0.6f + 0.12f * std::sin(t * 2.1f), 0.5f + 0.16f * t, 2.7f});
+    }
     return root;
 }
 

@@ -143,10 +143,14 @@ int runPreviewCommand(const PreviewRequest& request) {
         Vector3 lo, hi;
         if (!worldBounds(*asset, lo, hi)) lo = hi = Vector3(0);
         const Vector3 centre = (lo + hi) * 0.5f;
-        const float radius = std::max(0.05f, glm::length(hi - lo) * 0.5f);
-        // Far enough that the box's sphere fits the narrow (horizontal) side of the portrait view.
-        const float halfWidth = std::atan(std::tan(glm::radians(kFieldOfView * 0.5f)) * kSize.x / kSize.y);
-        const float distance = radius / std::sin(halfWidth) * 1.05f;
+        const Vector3 size = glm::max(hi - lo, Vector3(0.05f));
+        // Far enough that the asset fits both the height and the narrow width of the portrait view.
+        const float halfV = std::tan(glm::radians(kFieldOfView * 0.5f));
+        const float halfH = halfV * static_cast<float>(kSize.x) / static_cast<float>(kSize.y);
+        const float across = std::max(size.x, size.z);
+        const float tall = pitch > 45.0f ? std::max(size.x, size.z) : size.y;
+        const float distance = std::max(tall * 0.5f / halfV, across * 0.5f / halfH) * 1.12f + across * 0.5f;
+        const float radius = glm::length(size) * 0.5f;
         const Quaternion turn = eulerToRotation({pitch, yaw, 0});
         // The asset faces -z (towards the game's cameras), so the default view stands at -z.
         cameraObject.transform().setPosition(centre - turn * Vector3(0, 0, 1) * distance);

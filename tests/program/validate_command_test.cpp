@@ -69,6 +69,24 @@ int runBinary(const std::string& args, std::string* errors = nullptr) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+TEST(ValidateCommand, TheCommandLineAsksForItAndForADataFolder) {
+    const std::string dir = ShippedDataFolder().string();
+    const char* validate[] = {"atelier", "validate", "--data", dir.c_str()};
+    const ParsedCommandLine parsed = parseCommandLine(4, validate);
+    EXPECT_FALSE(parsed.exitCode);
+    EXPECT_TRUE(parsed.options.validate);
+    EXPECT_EQ(resolveDataFolder(parsed.options), ShippedDataFolder());
+
+    const char* run[] = {"atelier", "--headless", "--data", dir.c_str()};
+    EXPECT_FALSE(parseCommandLine(4, run).options.validate);
+    EXPECT_EQ(parseCommandLine(4, run).options.dataFolder, dir);
+    const char* plain[] = {"atelier", "--headless"};
+    EXPECT_EQ(resolveDataFolder(parseCommandLine(2, plain).options), ShippedDataFolder())
+        << "the shipped data/";
+    const char* missing[] = {"atelier", "validate", "--data", "/nonexistent-folder"};
+    EXPECT_EQ(parseCommandLine(4, missing).exitCode, 1);
+}
+
 TEST(ValidateCommand, TheShippedDataIsSound) {
     std::string out, errors;
     EXPECT_EQ(runValidate(ShippedDataFolder(), out, errors), 0) << errors;
