@@ -140,7 +140,7 @@ GameObject& buildHair(Resources&, Scene& scene, int number) {
     const HairStyle style = hairStyles()[static_cast<std::size_t>(number - 1)];
     GameObject& root = scene.createObject("Hair");
     auto hair = hairCap();
-    hair->append(*ellipsoidAt({0.086f, 0.036f, 0.036f}, {0.0f, 0.168f, 0.078f}, 18, 10));  // the fringe
+    hair->append(*ellipsoidAt({0.09f, 0.03f, 0.034f}, {0.0f, 0.16f, 0.07f}, 18, 10));  // the fringe
     style.extra(*hair);
     hair->name = "Hair_" + std::to_string(number);
     hair->markChanged();

@@ -98,7 +98,7 @@ GameObject& jewellery(Scene& scene) {
     GameObject& t = table(scene, root.transform(), {0, 0, 0.05f}, {1.7f, 0.74f, 1.0f},
                           toon(hex(0xFFFFFF), propLook()), toon(hex(0xE8C08A), propLook()));
     (void)t;
-    prop(scene, root.transform(), "Velvet", roundedBox({1.1f, 0.02f, 0.62f}, 0.01f), toon(hex(0x9B4FB8), propLook()),
+    prop(scene, root.transform(), "Velvet", roundedBox({0.9f, 0.02f, 0.66f}, 0.01f), toon(hex(0xC9A8EC), propLook()),
          {0, 0.78f, 0.0f});
     // The stand the necklace is strung on: a small velvet bust.
     GameObject& rack = anchor(scene, root.transform(), "PointJewelryRack", {0.0f, 0.79f, 0.2f});
@@ -154,6 +154,17 @@ GameObject& puzzle(Scene& scene) {
          toon(hex(0xFF9E7A), propLook()), {0, 0.06f, 0.06f});
     prop(scene, drawer.transform(), "Knob", sphere(0.025f, 12, 8), toon(hex(0xF6C453), propLook()), {0, 0.06f, 0.09f});
     GameObject& pieces = anchor(scene, drawer.transform(), "PointPiece", {0.0f, 0.02f, -0.2f});
+    // A cup of crayons and a little cactus at the back corners of the desk.
+    GameObject& cup = prop(scene, root.transform(), "Cup", cylinder(0.05f, 0.11f, 18), toon(hex(0xFFD36E), propLook()),
+                           {-0.36f, 0.835f, 0.42f});
+    static const std::uint32_t crayons[] = {0xFF5C8A, 0x5CB8FF, 0x7ED957};
+    for (int i = 0; i < 3; ++i)
+        prop(scene, cup.transform(), "Crayon", cylinder(0.008f, 0.16f, 8), toon(hex(crayons[i]), propLook()),
+             {-0.015f + 0.015f * static_cast<float>(i), 0.07f, 0.0f}, {0, 0, -8.0f + 8.0f * static_cast<float>(i)});
+    GameObject& pot = prop(scene, root.transform(), "Pot", meshes::cone(0.04f, 0.05f, 0.07f, 16),
+                           toon(hex(0xF3A37A), propLook()), {0.36f, 0.815f, 0.42f});
+    prop(scene, pot.transform(), "Cactus", meshes::capsule(0.03f, 0.12f, 14, 6), toon(hex(0x6CC46A), propLook()),
+         {0, 0.09f, 0});
     room.m_Drawer = Ref<Transform>(&drawer.transform());
     room.m_PointPiece = Ref<Transform>(&pieces.transform());
     room.m_PointTarget = Ref<Transform>(&target.transform());
@@ -244,7 +255,7 @@ GameObject& spa(Scene& scene) {
         prop(scene, bottle.transform(), "Cap", cylinder(0.02f, 0.05f, 10), toon(hex(0xFFFFFF), propLook()), {0, 0.11f, 0});
     }
     GameObject& mirror = prop(scene, root.transform(), "Mirror", meshes::torus(0.28f, 0.04f, 40, 12),
-                              toon(hex(0xF6C453), propLook()), {0.9f, 1.55f, 2.9f}, {90, 0, 0});
+                              toon(hex(0xF6C453), propLook()), {0.9f, 1.55f, 2.9f}, {-90, 0, 0});
     prop(scene, mirror.transform(), "Glass", meshes::disc(0.27f, 40), toon(hex(0xCFEAF7), propLook()), {0, 0.01f, 0});
     for (int i = 0; i < 6; ++i) {
         const float t = static_cast<float>(i);
