@@ -6,7 +6,13 @@
 #include "level/config/GameDocuments.h"
 #include "platform/engine/engine.h"
 #include "screens/UIBlackMaskPanel.h"
+#include "screens/UIEffectPanel.h"
 #include "screens/UILoadingPanel.h"
+#include "screens/UIPlayingPanel.h"
+#include "screens/UIStartPanel.h"
+#include "screens/UIPermanentPanel.h"
+#include "screens/UISettingsPanel.h"
+#include "screens/UITutorialsPanel.h"
 
 namespace atelier {
 
@@ -19,8 +25,9 @@ std::unique_ptr<InitSceneServices> InstallInitScene(Engine& engine, const GameSe
     // The game's content, plus the UI atlas, which the panels' library draws: an atlas asked for by tag
     // is the same one the panels show.
     auto registry = std::make_shared<ContentRegistry>(*GameContent());
-    registry->addSpriteAtlas(content::kUiAtlasName,
-                             [&engine](Resources&) { return engine.panels().atlases().load(content::kUiAtlasName); });
+    registry->addSpriteAtlas(content::kUiAtlasName, [&engine](Resources&) {
+        return engine.panels().atlases().load(content::kUiAtlasName);
+    });
     s->resources = std::make_unique<Resources>(std::move(registry));
 
     s->gameManager = std::make_unique<GameManager>(engine.clock());
@@ -43,10 +50,25 @@ std::unique_ptr<InitSceneServices> InstallInitScene(Engine& engine, const GameSe
     life.bind(*s->vibration);
     s->gameConfigRead = std::make_unique<GameConfigRead>(documents.gameConfig);
     life.bind(*s->gameConfigRead);
-    s->uiActing = std::make_unique<Module_UIActing>(bus, engine.panels(), settings.m_SceneIndexSetttings);
+    s->unlockObjConfigRead = std::make_unique<UnlockObjConfigRead>(documents.unlockObjs);
+    life.bind(*s->unlockObjConfigRead);
+    s->uiActing = std::make_unique<Module_UIActing>(bus, engine.panels(), settings.m_SceneIndexSetttings,
+                                                    *s->dataInGame, engine.routines(), engine.tweens(),
+                                                    engine.audio(), engine.random());
     life.bind(*s->uiActing);
+    // Progress accounting works on the level state and the unlock queues, so those are made first; the
+    // queues' facade still initialises at its own place, after the accounting.
     s->levelFacade = std::make_unique<LevelFacade>(*s->dataSave, *s->dataInGame, *s->gameConfigRead);
     s->idConvertResName = std::make_unique<Module_IdConvertResName>(engine.random());
+    s->unlockObjFacade = std::make_unique<UnlockObjFacade>(*s->dataSave, *s->unlockObjConfigRead,
+                                                           *s->idConvertResName, *s->levelFacade);
+    s->dataActing = std::make_unique<Module_DataActing>(bus, *s->dataInGame, *s->dataSave,
+                                                        *s->unlockObjFacade, *s->levelFacade);
+    life.bind(*s->dataActing);
+    life.bind(*s->unlockObjFacade);
+    // StoreFacade, FurnitureInitialization, FurnitureFacade
+    s->specialEvent = std::make_unique<Module_SpecialEvent>(*s->levelFacade, *s->unlockObjFacade);
+    s->unlockObjFacade->Construct(*s->specialEvent);
     s->sound = std::make_unique<Module_Sound>(*s->dataSave, engine.audio());
     life.bind(*s->sound);
     s->levelShowIndex = std::make_unique<LevelShowIndex>(*s->dataSave);
@@ -59,10 +81,39 @@ std::unique_ptr<InitSceneServices> InstallInitScene(Engine& engine, const GameSe
     content::RegisterUiAtlas(engine.panels().atlases());
 
     // The screens of start-up.
-    engine.panels().registerPanel(UILoadingPanel::kName,
-                                  [&bus] { return std::make_unique<UILoadingPanel>(bus); });
-    engine.panels().registerPanel(UIBlackMaskPanel::kName,
-                                  [] { return std::make_unique<UIBlackMaskPanel>(); });
+    engine.panels().registerPanel(UILoadingPanel::kName, [&engine] {
+        return std::make_unique<UILoadingPanel>(engine.bus(), engine.panels().atlases());
+    });
+    engine.panels().registerPanel(UIBlackMaskPanel::kName, [&engine] {
+        return std::make_unique<UIBlackMaskPanel>(engine.routines(), engine.tweens());
+    });
+    // The small panels of the UI flow.
+    InitSceneServices* services = s.get();
+    engine.panels().registerPanel(UIPermanentPanel::kName, [&engine, services] {
+        return std::make_unique<UIPermanentPanel>(*services->dataSave, engine.tweens(), engine.panels().atlases());
+    });
+    engine.panels().registerPanel(UIEffectPanel::kName, [] { return std::make_unique<UIEffectPanel>(); });
+    engine.panels().registerPanel(UITutorialsPanel::kName, [&engine, services] {
+        // The hand points at the stage through its main camera, once the main scene has built it.
+        return std::make_unique<UITutorialsPanel>(engine.routines(), engine.tweens(), engine.panels().atlases(),
+                                                  engine.panels().canvas(),
+                                                  [services] { return services->mainCamera.get(); });
+    });
+    engine.panels().registerPanel(UISettingsPanel::kName, [&engine, services] {
+        // No privacy button until the ads service is part of the game.
+        return std::make_unique<UISettingsPanel>(*services->dataSave, engine.audio(), engine.routines(),
+                                                 engine.tweens(), engine.panels().atlases(), nullptr);
+    });
+    // The start and playing screens.
+    engine.panels().registerPanel(UIStartPanel::kName, [&engine, services] {
+        return std::make_unique<UIStartPanel>(engine, *services->dataSave, *services->levelShowIndex,
+                                              *services->levelFacade, *services->dataInGame,
+                                              [services] { return services->mainCamera.get(); });
+    });
+    engine.panels().registerPanel(UIPlayingPanel::kName, [&engine, services] {
+        return std::make_unique<UIPlayingPanel>(engine, *services->levelFacade, *services->dataInGame,
+                                                *services->resources);
+    });
     return s;
 }
 

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "app/GameManager.h"
+#include "app/Module_DataActing.h"
 #include "app/Module_DataInGame.h"
 #include "app/Module_GameSceneInit.h"
 #include "app/Module_Init.h"
@@ -17,13 +18,18 @@
 #include "level/LevelShowIndex.h"
 #include "level/Module_AtlasLoader.h"
 #include "level/Module_IdConvertResName.h"
+#include "meta/Module_SpecialEvent.h"
+#include "meta/UnlockObjConfigRead.h"
+#include "meta/UnlockObjFacade.h"
 #include "platform/engine/service_lifecycle.h"
+#include "platform/scene/object_ref.h"
 #include "platform/resources/resources.h"
 #include "save/Module_DataSave.h"
 #include "save/Module_PlayerPrefs.h"
 
 namespace atelier {
 
+class Camera;
 class Engine;
 class IKeyValueStore;
 struct GameDocuments;
@@ -45,17 +51,23 @@ struct InitSceneServices {
     std::unique_ptr<Module_SDKInit> sdkInit;
     std::unique_ptr<Module_Vibration> vibration;
     std::unique_ptr<GameConfigRead> gameConfigRead;
-    // UnlockObjConfigRead, FurnitureConfigRead
+    std::unique_ptr<UnlockObjConfigRead> unlockObjConfigRead;
+    // FurnitureConfigRead
     std::unique_ptr<Module_UIActing> uiActing;
-    // Module_DataActing
+    std::unique_ptr<Module_DataActing> dataActing;
     std::unique_ptr<LevelFacade> levelFacade;
     std::unique_ptr<Module_IdConvertResName> idConvertResName;
-    // UnlockObjFacade, StoreFacade, FurnitureInitialization, FurnitureFacade,
-    // Module_SpecialEvent
+    std::unique_ptr<UnlockObjFacade> unlockObjFacade;
+    // StoreFacade, FurnitureInitialization, FurnitureFacade
+    std::unique_ptr<Module_SpecialEvent> specialEvent;
     std::unique_ptr<Module_Sound> sound;
     std::unique_ptr<LevelShowIndex> levelShowIndex;
     std::unique_ptr<Module_Material> material;
     // Module_Ads, the analytics reporters and SDK_Max, the debug tool.
+
+    // The stage's main camera, for first-scene screens that look at the stage (the tutorial hand); set by
+    // the main scene's installer, empty before.
+    Ref<Camera> mainCamera;
 };
 
 // Explicit initialisation order of the first three services; all others initialise at 0, in binding order.

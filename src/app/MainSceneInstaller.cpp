@@ -17,6 +17,7 @@ std::unique_ptr<MainSceneServices> InstallMainScene(Engine& engine, const GameSe
     LevelFacade& levelFacade = *initScene.levelFacade;
 
     s->stage = BuildMainStage(engine.scene(), *initScene.resources);
+    initScene.mainCamera = s->stage.mainCamera;
     s->virtualCamera = std::make_unique<Module_VirtualCamera>(bus, engine.pointer(), *s->stage.virtualCameras,
                                                               *s->stage.brain);
     life.bind(*s->virtualCamera);
@@ -46,6 +47,7 @@ std::unique_ptr<MainSceneServices> InstallMainScene(Engine& engine, const GameSe
     life.bind(*s->inputHandler);
 
     s->screenshot = std::make_unique<Module_Screenshot>(levelFacade, engine.graphics());
+    s->light = std::make_unique<Module_Light>(levelFacade, s->stage.mainLight);
     s->gameSceneInit = std::make_unique<Module_GameSceneInit>(engine.timers(), bus);
     life.bind(*s->gameSceneInit);
     return s;

@@ -4,6 +4,7 @@
 #include "app/Module_GameSceneInit.h"
 #include "app/settings/GameSettingsInstaller.h"
 #include "content/MainStage.h"
+#include "feedback/Module_Light.h"
 #include "feedback/Module_Screenshot.h"
 #include "feedback/Module_VirtualCamera.h"
 #include "level/LevelManager.h"
@@ -37,7 +38,8 @@ struct MainSceneServices {
     std::unique_ptr<PlayerInputHandler> inputHandler;
     // Module_StageActing, Module_Effect.
     std::unique_ptr<Module_Screenshot> screenshot;
-    // Module_Light, FurnitureCameraWalk.
+    std::unique_ptr<Module_Light> light;
+    // FurnitureCameraWalk.
     std::unique_ptr<Module_GameSceneInit> gameSceneInit;
 };
 

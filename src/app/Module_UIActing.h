@@ -1,25 +1,67 @@
 #pragma once
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "app/GameStateChange.h"
 #include "app/settings/Module_SceneIndex.h"
 #include "platform/core/disposable.h"
 #include "platform/engine/lifecycle.h"
+#include "platform/math/vector_math.h"
+#include "platform/routine/routine.h"
 
 namespace atelier {
 
+class AudioService;
 class EventBus;
+class Module_DataInGame;
 class PanelManager;
+class RandomSource;
+class RoutineRunner;
+class TweenManager;
 
-// Opens and closes the screens as the game moves on. Its handlers run before those of every other
-// service, because it subscribes first.
+// Opens and closes the screens as the game moves on, at their UI levels and with their delays, and flies
+// the coins of every gain into the coin counter. Its handlers run before those of every other service,
+// because it subscribes first. Screens that are not part of the game yet are logged by the panel manager
+// and skipped.
 class Module_UIActing : public IInitializable {
   public:
-    Module_UIActing(EventBus& bus, PanelManager& panels, const Module_SceneIndex& sceneIndex);
+    // How many coins fly for a gain, whatever the amount.
+    static constexpr int kCoinFlights = 20;
+    static constexpr const char* kBackgroundMusic = "背景_AudBb";
+    static constexpr float kBackgroundMusicVolume = 0.5f;
+    static constexpr const char* kCoinSound = "收集钞票_AudFre";
+
+    Module_UIActing(EventBus& bus, PanelManager& panels, const Module_SceneIndex& sceneIndex,
+                    Module_DataInGame& dataInGame, RoutineRunner& routines, TweenManager& tweens,
+                    AudioService& audio, RandomSource& random);
     void Initialize() override;
 
   private:
+    void OnGameStateChange(GameStateChange state);
+    Routine InitMainSceneIE();
+    Routine StartIE();
+    Routine SuccessIE();
+    Routine CoinAnimationIE(std::optional<Vector3> startPos);
+    Routine CoinFlightIE(Vector3 start, Vector3 end);
+    void ShowCoinGroup(bool show);
+    // Runs a routine to its end; the service keeps it only while it runs.
+    void Run(Routine routine);
+
     EventBus& _bus;
     PanelManager& _panels;
     const Module_SceneIndex& _sceneIndex;
+    Module_DataInGame& _dataInGame;
+    RoutineRunner& _routines;
+    TweenManager& _tweens;
+    AudioService& _audio;
+    RandomSource& _random;
     CompositeDisposable _subscriptions;
+    struct Running {
+        std::shared_ptr<bool> done;
+        Disposable routine;
+    };
+    std::vector<Running> _running;
 };
 
 }  // namespace atelier

@@ -10,8 +10,8 @@ namespace atelier {
 // On garment assets: the pieces by what the steps do with them.
 class ModelClass : public ComponentOf<ModelClass> {
   public:
-    std::vector<Ref<Transform>> m_Character;   // body parts a garment asset brings along
-    std::vector<Ref<Transform>> m_ClothPaint;  // pieces the steps paint, print, erase or cut; first = main
+    std::vector<Ref<Transform>> m_Character;    // body parts a garment asset brings along
+    std::vector<Ref<Transform>> m_ClothPaint;   // pieces the steps paint, print, erase or cut; first = main
     std::vector<Ref<Transform>> m_ClothStatic;  // pieces no step changes
     std::vector<Ref<Transform>> m_Misc;
 

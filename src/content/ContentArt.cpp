@@ -21,8 +21,9 @@ std::shared_ptr<Texture> draw(int size, Shade shade) {
     auto texture = std::make_shared<Texture>(size, size);
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x)
-            texture->setPixel(x, y, shade((static_cast<float>(x) + 0.5f) / static_cast<float>(size),
-                                          (static_cast<float>(y) + 0.5f) / static_cast<float>(size)));
+            texture->setPixel(x, y,
+                              shade((static_cast<float>(x) + 0.5f) / static_cast<float>(size),
+                                    (static_cast<float>(y) + 0.5f) / static_cast<float>(size)));
     texture->markAllDirty();
     return texture;
 }
@@ -115,7 +116,8 @@ std::shared_ptr<Texture> printTexture(Print print, Color base, Color accent, int
         const float px = 1.0f / static_cast<float>(size);
         float a = 0.0f;
         switch (print) {
-            case Print::Plain: break;
+            case Print::Plain:
+                break;
             case Print::Stripes: {
                 const float s = std::fmod(v * 10.0f, 1.0f);
                 a = coverage(std::abs(s - 0.5f) - 0.18f, px * 10.0f * 1.5f);
@@ -203,7 +205,8 @@ std::shared_ptr<Texture> eyeTexture(Color iris, int size) {
 std::shared_ptr<Texture> woodTexture(Color light, Color dark, int size) {
     return draw(size, [=](float u, float v) {
         const float plank = std::floor(u * 6.0f);
-        const float ring = std::sin((v * 14.0f + plank * 3.7f + 2.0f * std::sin(v * 5.0f + plank)) * 3.14159f);
+        const float ring =
+            std::sin((v * 14.0f + plank * 3.7f + 2.0f * std::sin(v * 5.0f + plank)) * 3.14159f);
         float t = 0.35f + 0.3f * ring * ring;
         const float edge = std::fmod(u * 6.0f, 1.0f);
         if (edge < 0.03f || edge > 0.97f) t = 1.0f;
@@ -227,7 +230,8 @@ std::shared_ptr<Texture> wallpaperTexture(Color base, Color stripe, int size) {
         const float s = std::fmod(u * 12.0f, 1.0f);
         Color c = mix(base, stripe, s < 0.18f ? 0.6f : 0.0f);
         // Small diamonds between the stripes.
-        const float du = std::abs(std::fmod(u * 12.0f, 1.0f) - 0.59f), dv = std::abs(std::fmod(v * 16.0f, 1.0f) - 0.5f);
+        const float du = std::abs(std::fmod(u * 12.0f, 1.0f) - 0.59f),
+                    dv = std::abs(std::fmod(v * 16.0f, 1.0f) - 0.5f);
         if (du + dv < 0.12f) c = mix(c, stripe, 0.45f);
         return c;
     });

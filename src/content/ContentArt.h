@@ -18,11 +18,11 @@ constexpr Color hex(std::uint32_t rgb, float alpha = 1.0f) {
 struct ToonLook {
     Color shade = hex(0xB9A7D6);  // multiplied in where the light does not reach (a cool lilac)
     float rampThreshold = 0.45f;
-    float rampSmooth = 0.18f;     // soft edge between lit and shaded
-    float gloss = 0.0f;           // 0: no highlight
-    float outline = 0.0f;         // reference pixels
+    float rampSmooth = 0.18f;  // soft edge between lit and shaded
+    float gloss = 0.0f;        // 0: no highlight
+    float outline = 0.0f;      // reference pixels
     Color outlineColor = hex(0x5A3E52);
-    float rim = 0.22f;            // strength of the soft rim light
+    float rim = 0.22f;  // strength of the soft rim light
 };
 
 // The game's toon material in one colour.

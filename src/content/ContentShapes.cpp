@@ -101,7 +101,8 @@ std::shared_ptr<Mesh> loft(const std::vector<Section>& sections, int segments, b
             mesh->uvs.push_back(mesh->uvs[ring * stride + static_cast<std::size_t>(i)]);
         }
         for (std::size_t i = 0; i < static_cast<std::size_t>(segments); ++i)
-            mesh->indices.insert(mesh->indices.end(), {index(centre), index(first + i), index(first + i + 1)});
+            mesh->indices.insert(mesh->indices.end(),
+                                 {index(centre), index(first + i), index(first + i + 1)});
     };
     if (capBottom) cap(0, false);
     if (capTop) cap(rings - 1, true);
@@ -115,7 +116,8 @@ std::shared_ptr<Mesh> loft(const std::vector<Section>& sections, int segments, b
         return Vector3(s.cx, p.y, s.cz);
     });
     // Caps: every cap triangle sits at the end ring's height and faces out of the loft.
-    for (std::size_t t = static_cast<std::size_t>(segments) * (rings - 1) * 6; t + 2 < mesh->indices.size(); t += 3) {
+    for (std::size_t t = static_cast<std::size_t>(segments) * (rings - 1) * 6; t + 2 < mesh->indices.size();
+         t += 3) {
         const Vector3 a = mesh->positions[mesh->indices[t]];
         const Vector3 b = mesh->positions[mesh->indices[t + 1]];
         const Vector3 c = mesh->positions[mesh->indices[t + 2]];
@@ -164,7 +166,8 @@ std::shared_ptr<Mesh> tube(const std::vector<Vector3>& points, const std::vector
         }
     }
     std::vector<float> along(path.size(), 0.0f);
-    for (std::size_t j = 1; j < path.size(); ++j) along[j] = along[j - 1] + glm::length(path[j] - path[j - 1]);
+    for (std::size_t j = 1; j < path.size(); ++j)
+        along[j] = along[j - 1] + glm::length(path[j] - path[j - 1]);
     const float total = std::max(along.back(), 1e-6f);
     const auto stride = static_cast<std::size_t>(segments + 1);
     for (std::size_t j = 0; j < path.size(); ++j) {

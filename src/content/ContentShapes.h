@@ -24,8 +24,8 @@ struct Section {
 std::shared_ptr<Mesh> loft(const std::vector<Section>& sections, int segments, bool capBottom, bool capTop);
 
 // A round limb along a polyline with a radius per point and rounded ends.
-std::shared_ptr<Mesh> tube(const std::vector<Vector3>& points, const std::vector<float>& radii, int segments = 16,
-                           bool roundEnds = true);
+std::shared_ptr<Mesh> tube(const std::vector<Vector3>& points, const std::vector<float>& radii,
+                           int segments = 16, bool roundEnds = true);
 
 // Moves and turns every vertex (normals follow).
 void transformMesh(Mesh& mesh, const glm::mat4& matrix);

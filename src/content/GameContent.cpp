@@ -12,9 +12,8 @@ void RegisterGameContent(ContentRegistry& registry) {
     content::registerGarmentContent(registry);
     content::registerRoomContent(registry);
     // The plain cloth material the printing step copies a garment's look onto.
-    registry.addMaterial("Mat_Cloth_Normal", [](Resources&) {
-        return content::toon(Color::white(), content::clothLook());
-    });
+    registry.addMaterial("Mat_Cloth_Normal",
+                         [](Resources&) { return content::toon(Color::white(), content::clothLook()); });
 }
 
 std::shared_ptr<const ContentRegistry> GameContent() {

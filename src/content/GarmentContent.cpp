@@ -23,8 +23,8 @@ enum class Bottom { DressSkirt, Skirt, Shorts, Pants };
 struct Design {
     Top top;
     Bottom bottom;
-    float hem;     // height of the skirt's hem (skirts and dresses)
-    float flare;   // hem radius
+    float hem;    // height of the skirt's hem (skirts and dresses)
+    float flare;  // hem radius
     std::uint32_t base;
     std::uint32_t accent;
     Print print;
@@ -37,15 +37,19 @@ struct Design {
 const std::array<Design, 12>& designs() {
     static const std::array<Design, 12> table = {{
         {Top::Strap, Bottom::DressSkirt, 0.52f, 0.34f, 0xFF8FB8, 0xFFE4EE, Print::Dots, 0, 0xE2507E, true},
-        {Top::Tank, Bottom::Skirt, 0.72f, 0.25f, 0xFFF1A8, 0xFFB347, Print::Stripes, 0x4D8FE8, 0xFFFFFF, false},
-        {Top::OffShoulder, Bottom::DressSkirt, 0.08f, 0.42f, 0x9B7BEA, 0xD9CCFF, Print::Flowers, 0, 0x6B4FC2, true},
+        {Top::Tank, Bottom::Skirt, 0.72f, 0.25f, 0xFFF1A8, 0xFFB347, Print::Stripes, 0x4D8FE8, 0xFFFFFF,
+         false},
+        {Top::OffShoulder, Bottom::DressSkirt, 0.08f, 0.42f, 0x9B7BEA, 0xD9CCFF, Print::Flowers, 0, 0x6B4FC2,
+         true},
         {Top::Tee, Bottom::DressSkirt, 0.62f, 0.24f, 0x6ED3B8, 0xE8FFF7, Print::Checks, 0, 0xFFFFFF, false},
         {Top::Long, Bottom::Skirt, 0.5f, 0.3f, 0xFFFFFF, 0xF05A7E, Print::Hearts, 0xF05A7E, 0x3A2B3F, false},
         {Top::Tee, Bottom::Pants, 0.0f, 0.0f, 0xFFB86B, 0xFFFFFF, Print::Zigzag, 0x3B5BA8, 0xF3F3F3, true},
         {Top::Strap, Bottom::DressSkirt, 0.1f, 0.26f, 0xE8405A, 0xFF9AA8, Print::Plain, 0, 0xC21F3A, false},
         {Top::Tank, Bottom::Skirt, 0.66f, 0.38f, 0x8FD0FF, 0xFFFFFF, Print::Dots, 0xFFC2E0, 0xFFFFFF, false},
-        {Top::Long, Bottom::Shorts, 0.0f, 0.0f, 0x7CC66B, 0xE9F7C9, Print::Stripes, 0x5A4636, 0xFFFFFF, false},
-        {Top::OffShoulder, Bottom::DressSkirt, 0.42f, 0.3f, 0xFFD23F, 0xFF7B54, Print::Flowers, 0, 0xFF7B54, true},
+        {Top::Long, Bottom::Shorts, 0.0f, 0.0f, 0x7CC66B, 0xE9F7C9, Print::Stripes, 0x5A4636, 0xFFFFFF,
+         false},
+        {Top::OffShoulder, Bottom::DressSkirt, 0.42f, 0.3f, 0xFFD23F, 0xFF7B54, Print::Flowers, 0, 0xFF7B54,
+         true},
         {Top::Tank, Bottom::Pants, 0.0f, 0.0f, 0xF7F2EA, 0x2E9BD6, Print::Stripes, 0xE96BA8, 0xFFFFFF, false},
         {Top::Long, Bottom::DressSkirt, 0.3f, 0.27f, 0x4A5FD1, 0x9FB0FF, Print::Checks, 0, 0x2B2F66, true},
     }};
@@ -59,10 +63,14 @@ Color plainCloth(std::uint32_t finished) {
 
 float topOf(Top top) {
     switch (top) {
-        case Top::Strap: return 1.3f;
-        case Top::OffShoulder: return 1.27f;
-        case Top::Tank: return 1.34f;
-        default: return 1.365f;
+        case Top::Strap:
+            return 1.3f;
+        case Top::OffShoulder:
+            return 1.27f;
+        case Top::Tank:
+            return 1.34f;
+        default:
+            return 1.365f;
     }
 }
 
@@ -104,8 +112,9 @@ GarmentBuild garmentPieces(const Design& d, bool finished) {
     GarmentBuild out;
     const ToonLook look = clothLook();
     const Color base = finished ? hex(d.base) : plainCloth(d.base);
-    auto mainMaterial = finished ? toonTextured(printTexture(d.print, hex(d.base), hex(d.accent)), Color::white(), look)
-                                 : toonTextured(fabricTexture(base), Color::white(), look);
+    auto mainMaterial =
+        finished ? toonTextured(printTexture(d.print, hex(d.base), hex(d.accent)), Color::white(), look)
+                 : toonTextured(fabricTexture(base), Color::white(), look);
     mainMaterial->setInt("_Cull", 0);  // skirts are seen from inside at the hem
     // An unfinished garment is still a little long: the cut takes it up.
     Design shape = d;
@@ -124,8 +133,8 @@ GarmentBuild garmentPieces(const Design& d, bool finished) {
 
     if (d.bottom != Bottom::DressSkirt) {
         const Color lower = finished ? hex(d.bottomColor) : plainCloth(d.bottomColor);
-        auto lowerMaterial = toonTextured(finished ? printTexture(Print::Plain, lower, lower) : fabricTexture(lower),
-                                          Color::white(), look);
+        auto lowerMaterial = toonTextured(
+            finished ? printTexture(Print::Plain, lower, lower) : fabricTexture(lower), Color::white(), look);
         lowerMaterial->setInt("_Cull", 0);
         Piece bottom{d.bottom == Bottom::Skirt ? "Cloth_Skirt" : "Cloth_Trousers", {}, lowerMaterial};
         if (d.bottom == Bottom::Skirt) {
@@ -159,8 +168,9 @@ GarmentBuild garmentPieces(const Design& d, bool finished) {
     if (finished && d.top == Top::Strap)
         for (char side : {'L', 'R'}) {
             const float x = side == 'L' ? -1.0f : 1.0f;
-            auto strap = tube({{0.075f * x, 1.29f, 0.08f}, {0.09f * x, 1.37f, 0.0f}, {0.075f * x, 1.29f, -0.07f}},
-                              {0.008f, 0.008f, 0.008f}, 8, true);
+            auto strap =
+                tube({{0.075f * x, 1.29f, 0.08f}, {0.09f * x, 1.37f, 0.0f}, {0.075f * x, 1.29f, -0.07f}},
+                     {0.008f, 0.008f, 0.008f}, 8, true);
             out.trims.push_back({side == 'L' ? "Strap_L" : "Strap_R", {{strap, torsoBones()}}, mainMaterial});
         }
     return out;
@@ -180,12 +190,13 @@ void dress(Resources&, Scene& scene, GameObject& root, const GarmentBuild& build
     for (const Piece& piece : build.trims) parts.m_ClothStatic.push_back(add(piece));
 }
 
-GameObject& buildGarment(Resources& resources, Scene& scene, const std::string& name, int number, bool finished) {
+GameObject& buildGarment(Resources& resources, Scene& scene, const std::string& name, int number,
+                         bool finished) {
     GameObject& root = scene.createObject(name);
     auto& parts = root.addComponent<ModelClass>();
     const Skeleton skeleton = buildSkeleton(scene, root.transform());
-    dress(resources, scene, root, garmentPieces(designs()[static_cast<std::size_t>(number - 1)], finished), parts,
-          skeleton);
+    dress(resources, scene, root, garmentPieces(designs()[static_cast<std::size_t>(number - 1)], finished),
+          parts, skeleton);
     return root;
 }
 
@@ -214,6 +225,10 @@ GameObject& buildSuit(Resources& resources, Scene& scene, const std::string& nam
     for (char side : {'L', 'R'}) {
         const Limb arm = limbPart(armPath(side), 0.0f, 0.94f, 0.016f);
         jacket.parts.push_back({tube(arm.points, arm.radii, 14, false), armBones(side)});
+        // Padded shoulders close the gap between the body of the jacket and its sleeves.
+        auto shoulder = meshes::ellipsoid({0.066f, 0.05f, 0.072f}, 16, 10);
+        transformMesh(*shoulder, translation({(side == 'L' ? -1.0f : 1.0f) * 0.15f, 1.315f, 0.0f}));
+        jacket.parts.push_back({shoulder, armBones(side)});
     }
     build.painted.push_back(jacket);
     Piece trousers{"Trousers", {}, toonTextured(fabricTexture(hex(0x27305C)), Color::white(), look)};
@@ -250,9 +265,10 @@ void registerGarmentContent(ContentRegistry& registry) {
     for (int n = 1; n <= kGarmentCount; ++n) {
         for (bool finished : {false, true}) {
             const std::string name = (finished ? "Clothes_Finish_" : "Clothes_Initial_") + std::to_string(n);
-            registry.addTemplate(name, [name, n, finished](Resources& resources, Scene& scene) -> GameObject& {
-                return buildGarment(resources, scene, name, n, finished);
-            });
+            registry.addTemplate(name,
+                                 [name, n, finished](Resources& resources, Scene& scene) -> GameObject& {
+                                     return buildGarment(resources, scene, name, n, finished);
+                                 });
         }
     }
     for (const char* prefix : {"Clothes_Initial_", "Clothes_Finish_"}) {

@@ -65,8 +65,8 @@ MainStage BuildMainStage(Scene& scene, Resources& resources) {
     // The model's place: she is built under CharactersPoint, which rides on the model parent.
     GameObject& modelParent = root(scene, MainStage::kModelParent, {0, kIdleHeight, 0});
     stage.modelParent = Ref<Transform>(&modelParent.transform());
-    stage.charactersPoint =
-        Ref<Transform>(&scene.createObject(MainStage::kCharactersPoint, &modelParent.transform()).transform());
+    stage.charactersPoint = Ref<Transform>(
+        &scene.createObject(MainStage::kCharactersPoint, &modelParent.transform()).transform());
 
     stage.controlObjs = Ref<Transform>(&root(scene, MainStage::kControlObjs).transform());
     stage.mainObjs = Ref<Transform>(&root(scene, MainStage::kMainObjs).transform());

@@ -29,15 +29,15 @@ struct MainStage {
     static constexpr const char* kIdleRoom = "IdleRoom";
     static constexpr const char* kGameRoom = "GameRoom";
 
-    Ref<Transform> modelParent;      // moved between the idle and the play height
-    Ref<Transform> charactersPoint;  // where characters are assembled (under the model parent)
-    Ref<Transform> controlObjs;      // the hand-held tools; at the world origin, unturned
-    Ref<Transform> mainObjs;         // room-bound step views
-    Ref<Transform> tempParent;       // neutral parent while a pivot is reset
-    Ref<Transform> tempCameraParent; // pivot of the camera's moves; at the world origin, unturned
-    Ref<VirtualCamera> tempCamera;   // the spare virtual camera of the cutting moves (starts inactive)
-    Ref<Transform> virtualCameras;   // the ten presets, in CameraType order
-    Ref<Transform> effects;          // parent of effects that belong to no character
+    Ref<Transform> modelParent;       // moved between the idle and the play height
+    Ref<Transform> charactersPoint;   // where characters are assembled (under the model parent)
+    Ref<Transform> controlObjs;       // the hand-held tools; at the world origin, unturned
+    Ref<Transform> mainObjs;          // room-bound step views
+    Ref<Transform> tempParent;        // neutral parent while a pivot is reset
+    Ref<Transform> tempCameraParent;  // pivot of the camera's moves; at the world origin, unturned
+    Ref<VirtualCamera> tempCamera;    // the spare virtual camera of the cutting moves (starts inactive)
+    Ref<Transform> virtualCameras;    // the ten presets, in CameraType order
+    Ref<Transform> effects;           // parent of effects that belong to no character
     Ref<Light> mainLight;
     Ref<Camera> mainCamera;
     Ref<CameraBrain> brain;

@@ -47,7 +47,8 @@ std::shared_ptr<Mesh> hairCap() {
     std::vector<std::uint32_t> kept;
     for (std::size_t i = 0; i + 2 < cap->indices.size(); i += 3) {
         const Vector3 c = (cap->positions[cap->indices[i]] + cap->positions[cap->indices[i + 1]] +
-                           cap->positions[cap->indices[i + 2]]) / 3.0f;
+                           cap->positions[cap->indices[i + 2]]) /
+                          3.0f;
         const bool face = c.z > 0.03f && c.y < 0.152f;
         if (!face) kept.insert(kept.end(), {cap->indices[i], cap->indices[i + 1], cap->indices[i + 2]});
     }
@@ -69,18 +70,23 @@ std::vector<HairStyle> hairStyles() {
         {0x6B3E26,
          [](Mesh& h) {
              h.append(*ellipsoidAt({0.105f, 0.2f, 0.055f}, {0.0f, -0.02f, -0.065f}, 20, 12));
-             for (float x : {-0.085f, 0.085f}) addTube(h, {{x, 0.12f, 0.02f}, {x * 1.1f, -0.05f, 0.02f}}, {0.028f, 0.022f});
+             for (float x : {-0.085f, 0.085f})
+                 addTube(h, {{x, 0.12f, 0.02f}, {x * 1.1f, -0.05f, 0.02f}}, {0.028f, 0.022f});
          }},
         // 2: a chin-length bob.
         {0xF2C66D,
          [](Mesh& h) {
-             auto bob = loft({{0.02f, 0.1f, 0.1f, 0, -0.01f}, {0.07f, 0.113f, 0.116f, 0, -0.005f}, {0.14f, 0.106f, 0.112f, 0, 0}},
+             auto bob = loft({{0.02f, 0.1f, 0.1f, 0, -0.01f},
+                              {0.07f, 0.113f, 0.116f, 0, -0.005f},
+                              {0.14f, 0.106f, 0.112f, 0, 0}},
                              24, true, false);
              std::vector<std::uint32_t> kept;
              for (std::size_t i = 0; i + 2 < bob->indices.size(); i += 3) {
                  const Vector3 c = (bob->positions[bob->indices[i]] + bob->positions[bob->indices[i + 1]] +
-                                    bob->positions[bob->indices[i + 2]]) / 3.0f;
-                 if (!(c.z > 0.035f && std::abs(c.x) < 0.085f)) kept.insert(kept.end(), {bob->indices[i], bob->indices[i + 1], bob->indices[i + 2]});
+                                    bob->positions[bob->indices[i + 2]]) /
+                                   3.0f;
+                 if (!(c.z > 0.035f && std::abs(c.x) < 0.085f))
+                     kept.insert(kept.end(), {bob->indices[i], bob->indices[i + 1], bob->indices[i + 2]});
              }
              bob->indices = kept;
              h.append(*bob);
@@ -89,7 +95,11 @@ std::vector<HairStyle> hairStyles() {
         {0x2B2230,
          [](Mesh& h) {
              addBall(h, {0.0f, 0.19f, -0.09f}, 0.03f);
-             addTube(h, {{0.0f, 0.19f, -0.11f}, {0.0f, 0.12f, -0.17f}, {0.0f, -0.02f, -0.16f}, {0.0f, -0.1f, -0.13f}},
+             addTube(h,
+                     {{0.0f, 0.19f, -0.11f},
+                      {0.0f, 0.12f, -0.17f},
+                      {0.0f, -0.02f, -0.16f},
+                      {0.0f, -0.1f, -0.13f}},
                      {0.035f, 0.042f, 0.032f, 0.012f});
          }},
         // 4: short and neat with a side part.
@@ -98,14 +108,18 @@ std::vector<HairStyle> hairStyles() {
              h.append(*ellipsoidAt({0.07f, 0.03f, 0.05f}, {0.03f, 0.2f, 0.04f}, 16, 8));
          }},
         // 5: a bun on top.
-        {0xF29BC1, [](Mesh& h) { addBall(h, {0.0f, 0.235f, -0.03f}, 0.058f); }},
+        {0xF29BC1,
+         [](Mesh& h) {
+             addBall(h, {0.0f, 0.235f, -0.03f}, 0.058f);
+         }},
         // 6: twin tails.
         {0x6FA8F0,
          [](Mesh& h) {
              for (float x : {-1.0f, 1.0f}) {
                  addBall(h, {0.095f * x, 0.16f, -0.04f}, 0.028f);
-                 addTube(h, {{0.11f * x, 0.16f, -0.05f}, {0.16f * x, 0.08f, -0.06f}, {0.16f * x, -0.06f, -0.05f}},
-                         {0.03f, 0.036f, 0.012f});
+                 addTube(
+                     h, {{0.11f * x, 0.16f, -0.05f}, {0.16f * x, 0.08f, -0.06f}, {0.16f * x, -0.06f, -0.05f}},
+                     {0.03f, 0.036f, 0.012f});
              }
          }},
         // 7: curls all round.
@@ -159,7 +173,8 @@ GameObject& buildHead(Resources& resources, Scene& scene) {
     auto head = std::make_shared<Mesh>("Female_Head_1");
     // Slot 0, the face skin: skull, ears and nose.
     auto skin = skullMesh();
-    for (float x : {-1.0f, 1.0f}) skin->append(*ellipsoidAt({0.014f, 0.027f, 0.013f}, {0.09f * x, 0.095f, 0.0f}, 10, 8));
+    for (float x : {-1.0f, 1.0f})
+        skin->append(*ellipsoidAt({0.014f, 0.027f, 0.013f}, {0.09f * x, 0.095f, 0.0f}, 10, 8));
     skin->append(*ellipsoidAt({0.011f, 0.015f, 0.011f}, {0.0f, 0.083f, 0.1f}, 10, 8));
     appendSubMesh(*head, *skin);
     // Slot 1, lips; slot 2, brows; slot 3, blush.
@@ -170,7 +185,8 @@ GameObject& buildHead(Resources& resources, Scene& scene) {
                      placement({0.038f * x, 0.143f, 0.089f}, {0, 0, -8.0f * x}));
     appendSubMesh(*head, brows);
     Mesh blush;
-    for (float x : {-1.0f, 1.0f}) blush.append(*ellipsoidAt({0.017f, 0.009f, 0.004f}, {0.05f * x, 0.068f, 0.085f}, 12, 6));
+    for (float x : {-1.0f, 1.0f})
+        blush.append(*ellipsoidAt({0.017f, 0.009f, 0.004f}, {0.05f * x, 0.068f, 0.085f}, 12, 6));
     appendSubMesh(*head, blush);
 
     GameObject& headObject = scene.createObject("Head", &root.transform());
@@ -272,7 +288,8 @@ void registerModelContent(ContentRegistry& registry) {
             return toonTextured(eyeTexture(iris), Color::white(), look);
         });
     }
-    registry.addTemplate("Avatar_Root", [](Resources&, Scene& scene) -> GameObject& { return buildAvatarRoot(scene); });
+    registry.addTemplate("Avatar_Root",
+                         [](Resources&, Scene& scene) -> GameObject& { return buildAvatarRoot(scene); });
     for (int n = 1; n <= kBodyKinds; ++n) {
         for (const char* prefix : {"Female_Model_Old_", "Female_Model_New_"}) {
             const std::string name = prefix + std::to_string(n);
@@ -285,9 +302,10 @@ void registerModelContent(ContentRegistry& registry) {
         return buildHead(resources, scene);
     });
     for (int n = 1; n <= kHairCount; ++n)
-        registry.addTemplate("Hair_" + std::to_string(n), [n](Resources& resources, Scene& scene) -> GameObject& {
-            return buildHair(resources, scene, n);
-        });
+        registry.addTemplate("Hair_" + std::to_string(n),
+                             [n](Resources& resources, Scene& scene) -> GameObject& {
+                                 return buildHair(resources, scene, n);
+                             });
     // What the fur steps hit with their rays: the body as it stands and the skull.
     registry.addMesh("Collider_Body", [](Resources&) {
         auto mesh = std::make_shared<Mesh>("Collider_Body");

@@ -133,8 +133,8 @@ std::shared_ptr<Mesh> skinParts(SkinnedMeshRenderer& renderer, const std::vector
 }
 
 std::vector<std::string> torsoBones() {
-    return {kBonePelvis, kBoneSpine, kBoneSpine1, kBoneSpine2, kBoneNeck, "Bip001 L Clavicle", "Bip001 R Clavicle",
-            "Bip001 L Thigh", "Bip001 R Thigh"};
+    return {kBonePelvis,         kBoneSpine,          kBoneSpine1,      kBoneSpine2,     kBoneNeck,
+            "Bip001 L Clavicle", "Bip001 R Clavicle", "Bip001 L Thigh", "Bip001 R Thigh"};
 }
 
 std::vector<std::string> armBones(char side) {

@@ -21,14 +21,22 @@ constexpr int kPhotoDepth = 3;
 
 Module_Screenshot::CameraPlace Module_Screenshot::M_GetFurCameraPlace(int furIndex) {
     switch (furIndex) {
-        case 1: return {{0.0f, 101.19f, -0.5f}, {0, 0, 0}};
-        case 2: return {{0.03f, 101.07f, 0.78f}, {0, 180, 0}};
-        case 3: return {{0.607f, 101.197f, -0.252f}, {0, -70.616f, 0}};
-        case 4: return {{0.607f, 100.514f, -0.252f}, {0, -70.616f, 0}};
-        case 5: return {{0.0f, 101.3f, -0.8f}, {0, 0, 0}};
-        case 6: return {{-0.6f, 100.75f, 0.049f}, {0, 90, 0}};
-        case 7: return {{0.0f, 101.022f, -0.527f}, {0, 0, 0}};
-        default: return {};
+        case 1:
+            return {{0.0f, 101.19f, -0.5f}, {0, 0, 0}};
+        case 2:
+            return {{0.03f, 101.07f, 0.78f}, {0, 180, 0}};
+        case 3:
+            return {{0.607f, 101.197f, -0.252f}, {0, -70.616f, 0}};
+        case 4:
+            return {{0.607f, 100.514f, -0.252f}, {0, -70.616f, 0}};
+        case 5:
+            return {{0.0f, 101.3f, -0.8f}, {0, 0, 0}};
+        case 6:
+            return {{-0.6f, 100.75f, 0.049f}, {0, 90, 0}};
+        case 7:
+            return {{0.0f, 101.022f, -0.527f}, {0, 0, 0}};
+        default:
+            return {};
     }
 }
 

@@ -20,13 +20,15 @@ class Module_Screenshot {
         Vector3 eulerAngles{0, 0, 0};
     };
 
-    Module_Screenshot(LevelFacade& levelFacade, Graphics& graphics) : _levelFacade(levelFacade), _graphics(graphics) {}
+    Module_Screenshot(LevelFacade& levelFacade, Graphics& graphics)
+        : _levelFacade(levelFacade), _graphics(graphics) {}
 
     // Renders `camera` into an a x b target and returns its lower-left c x d pixels as an RGB picture.
     std::shared_ptr<Texture> CaptureCamera(Camera& camera, int a, int b, int c, int d);
 
     // The place for a level with these step codes and first-step target indices.
-    static CameraPlace M_GetCameraPlace(const std::vector<int>& stepIndexes, const std::vector<int>& targetIndexes);
+    static CameraPlace M_GetCameraPlace(const std::vector<int>& stepIndexes,
+                                        const std::vector<int>& targetIndexes);
     // The fur steps' places by fur place (1 to 7); the origin for any other.
     static CameraPlace M_GetFurCameraPlace(int furIndex);
 

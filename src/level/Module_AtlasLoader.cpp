@@ -3,13 +3,14 @@
 namespace atelier {
 
 void Module_AtlasLoader::Initialize() {
-    _registration = _requests.setHandler(
-        [this](const std::string& tag, const SpriteAtlasRequests::Callback& callback) {
+    _registration =
+        _requests.setHandler([this](const std::string& tag, const SpriteAtlasRequests::Callback& callback) {
             OnAtlasRequested(tag, callback);
         });
 }
 
-void Module_AtlasLoader::OnAtlasRequested(const std::string& tag, const SpriteAtlasRequests::Callback& callback) {
+void Module_AtlasLoader::OnAtlasRequested(const std::string& tag,
+                                          const SpriteAtlasRequests::Callback& callback) {
     // An unknown tag hands over none (the loader has logged it); the caller shows no pictures from it.
     if (callback) callback(_loader.loadSpriteAtlas(tag));
 }

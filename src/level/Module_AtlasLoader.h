@@ -9,7 +9,8 @@ namespace atelier {
 // synchronously, through this service's own loader and handed to the caller.
 class Module_AtlasLoader : public IInitializable, public IDisposable {
   public:
-    explicit Module_AtlasLoader(Resources& resources) : _requests(resources.atlasRequests()), _loader(resources) {}
+    explicit Module_AtlasLoader(Resources& resources)
+        : _requests(resources.atlasRequests()), _loader(resources) {}
 
     void Initialize() override;
     void Dispose() override;

@@ -59,12 +59,15 @@ ParsedCommandLine parseCommandLine(int argc, const char* const* argv) {
     validate->add_option("--data", o.dataFolder, "documents folder (default: the shipped data/)")
         ->check(CLI::ExistingDirectory);
     PreviewRequest preview;
-    CLI::App* previewCommand =
-        app.add_subcommand("preview", "render the asset NAME alone on a neutral stage (for designers and checks)");
-    previewCommand->add_option("NAME", preview.name, "the asset's name (a template, material or mesh)")->required();
-    previewCommand->add_option("--screenshot", preview.screenshotPath, "the PNG to write (720 x 1280)")->required();
-    previewCommand->add_option("--camera", preview.camera,
-                               "a view (three-quarter, front, back, left, right, top) or a stage camera type");
+    CLI::App* previewCommand = app.add_subcommand(
+        "preview", "render the asset NAME alone on a neutral stage (for designers and checks)");
+    previewCommand->add_option("NAME", preview.name, "the asset's name (a template, material or mesh)")
+        ->required();
+    previewCommand->add_option("--screenshot", preview.screenshotPath, "the PNG to write (720 x 1280)")
+        ->required();
+    previewCommand->add_option(
+        "--camera", preview.camera,
+        "a view (three-quarter, front, back, left, right, top) or a stage camera type");
 
     try {
         app.parse(argc, argv);

@@ -23,8 +23,8 @@ struct RunOptions {
     std::string savePath;  // empty: the default save file; kMemorySave: keep nothing
     std::string tracePath;
     std::vector<ScreenshotRequest> screenshots;
-    std::string dataFolder;  // --data: the documents folder; empty: the shipped data/
-    bool validate = false;   // `atelier validate`: check the documents and stop
+    std::string dataFolder;                 // --data: the documents folder; empty: the shipped data/
+    bool validate = false;                  // `atelier validate`: check the documents and stop
     std::optional<PreviewRequest> preview;  // `atelier preview NAME ...`: draw one asset and stop
 };
 

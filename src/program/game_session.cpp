@@ -6,6 +6,7 @@
 #include <memory>
 #include <thread>
 
+#include <fmt/format.h>
 #include <spdlog/spdlog.h>
 
 #include "app/Game.h"
@@ -34,8 +35,9 @@ constexpr double kLongestWindowFrame = 0.1;
 RunOptions withDemoDefaults(RunOptions options) {
     std::filesystem::create_directories(kDemoFolder);
     options.seconds = kDemoSeconds;
-    options.tracePath = std::string(kDemoFolder) + "/trace.jsonl";
-    options.screenshots = {{std::string(kDemoFolder) + "/screenshot.png", kDemoScreenshotAt}};
+    // Paths joined with fmt rather than string addition, which g++ 12 misreads as an overflow.
+    options.tracePath = fmt::format("{}/trace.jsonl", kDemoFolder);
+    options.screenshots = {{fmt::format("{}/screenshot.png", kDemoFolder), kDemoScreenshotAt}};
     return options;
 }
 

@@ -52,8 +52,9 @@ bool viewAngles(const std::string& view, float& yaw, float& pitch) {
         const char* name;
         float yaw, pitch;
     };
-    static const View views[] = {{"three-quarter", -30, 12}, {"front", 0, 6},   {"back", 180, 6},
-                                 {"left", 90, 6},            {"right", -90, 6}, {"top", 0, 70}};
+    static const View views[] = {{"three-quarter", -30, 12}, {"front", 0, 6},
+                                 {"back", 180, 6},           {"left", 90, 6},
+                                 {"right", -90, 6},          {"top", 0, 70}};
     for (const View& v : views)
         if (view == v.name) {
             yaw = v.yaw;
@@ -120,7 +121,8 @@ int runPreviewCommand(const PreviewRequest& request) {
     }
     if (asset && request.name == "Avatar_Root") dressAvatar(resources, scene, *asset);
     if (!asset) {
-        std::fprintf(stderr, "atelier preview: unknown asset '%s' (no template, material or mesh of that name)\n",
+        std::fprintf(stderr,
+                     "atelier preview: unknown asset '%s' (no template, material or mesh of that name)\n",
                      request.name.c_str());
         return 1;
     }

@@ -1,67 +1,94 @@
 #include "screens/UILoadingPanel.h"
 
+#include <cmath>
+#include <string>
+
 #include "app/events/GameFlowEvents.h"
+#include "content/sprites/ui_sprites.h"
 #include "platform/core/event_bus.h"
-#include "platform/scene/scene.h"
 #include "platform/ui/image.h"
+#include "platform/ui/raw_image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/slider.h"
+#include "platform/ui/sprite_atlas.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_builder.h"
+#include "screens/UILoadingArt.h"
 
 namespace atelier {
 namespace {
 
-void block(GameObject& parent, const char* name, float x, float y, float w, float h, Color color) {
+RawImage& addPicture(GameObject& parent, const char* name, std::shared_ptr<const CpuTexture> texture,
+                     glm::vec2 anchor, glm::vec2 size, glm::vec2 at) {
     GameObject& object = createUiObject(parent, name);
-    // Positions are from the band's lower-left corner.
-    RectTransform& rect = placeUi(object, {0.0f, 0.0f}, {w, h});
-    rect.pivot = {0.0f, 0.0f};
-    rect.setAnchoredPosition({x, y});
-    object.addComponent<Image>().color = color;
+    placeUi(object, anchor, size, at);
+    RawImage& image = object.addComponent<RawImage>();
+    image.texture = std::move(texture);
+    image.raycastTarget = false;
+    return image;
+}
+
+Text& addCaption(GameObject& parent, const char* name, const char* caption, int size, glm::vec2 box,
+                 glm::vec2 at, Color color, glm::vec2 anchor = {0.5f, 0.0f}) {
+    GameObject& object = createUiObject(parent, name);
+    placeUi(object, anchor, box, at);
+    Text& text = object.addComponent<Text>();
+    text.text = caption;
+    text.fontSize = size;
+    text.color = color;
+    text.wrap = false;
+    text.raycastTarget = false;
+    return text;
 }
 
 }  // namespace
 
 void UILoadingPanel::OnInit() {
+    std::shared_ptr<SpriteAtlas> atlas = _atlases.load(content::kUiAtlasName);
+    auto sprite = [&](const char* name) { return atlas ? atlas->GetSprite(name) : SpritePtr(); };
     GameObject& panel = *root();
-    addFullImage(panel, "Bg", Color::fromBytes(255, 214, 226));
 
-    // A soft band across the middle with a little dress on its hanger: bodice, waist and a flared skirt.
-    GameObject& band = createUiObject(panel, "Band");
-    placeUi(band, {0.5f, 0.5f}, {720.0f, 360.0f}, {0.0f, 60.0f});
-    band.addComponent<Image>().color = Color::fromBytes(255, 236, 242);
-    const Color dress = Color::fromBytes(255, 128, 171);
-    const Color trim = Color::fromBytes(214, 84, 134);
-    block(band, "Hook", 356, 306, 8, 24, trim);
-    block(band, "Hanger", 320, 298, 80, 8, trim);
-    block(band, "Bodice", 322, 220, 76, 78, dress);
-    block(band, "Waist", 316, 208, 88, 12, trim);
-    for (int i = 0; i < 5; ++i) {
-        const float widen = 14.0f * static_cast<float>(i + 1);
-        block(band, "Skirt", 316 - widen, 170 - 38.0f * static_cast<float>(i), 88 + 2 * widen, 38, dress);
-    }
-    block(band, "Hem", 246, 32, 228, 8, trim);
+    // The backdrop catches every touch: nothing behind the loading screen is played.
+    GameObject& backdrop = createUiObject(panel, "Bg");
+    backdrop.getComponent<RectTransform>()->stretchToParent();
+    backdrop.addComponent<RawImage>().texture = LoadingBackdropTexture();
 
-    // The slider near the bottom: a rim, a light track, and the fill that grows with the load.
+    addPicture(panel, "Img_Title", LoadingTitleTexture(), {0.5f, 1.0f}, {560.0f, 150.0f}, {0.0f, -230.0f});
+    addCaption(panel, "Text_Tagline", "为模特打造专属时装", 34, {600.0f, 50.0f}, {0.0f, -330.0f},
+               Color::fromBytes(176, 92, 140), {0.5f, 1.0f});
+    addPicture(panel, "Img_Dress", LoadingIllustrationTexture(), {0.5f, 0.5f}, {440.0f, 500.0f},
+               {0.0f, 10.0f});
+
+    // The slider near the bottom: a rounded track, and the glossy fill that grows with the load.
     GameObject& sliderObject = createUiObject(panel, "LoadingSlider");
-    placeUi(sliderObject, {0.5f, 0.0f}, {512.0f, 46.0f}, {0.0f, 237.0f});
-    sliderObject.addComponent<Image>().color = Color::fromBytes(196, 92, 132);
-    GameObject& track = createUiObject(sliderObject, "Background");
-    placeUi(track, {0.5f, 0.5f}, {500.0f, 34.0f});
-    track.addComponent<Image>().color = Color::fromBytes(255, 246, 250);
-    GameObject& fill = createUiObject(track, "Fill");
-    fill.addComponent<Image>().color = Color::fromBytes(255, 120, 170);
+    placeUi(sliderObject, {0.5f, 0.0f}, {540.0f, 56.0f}, {0.0f, 220.0f});
+    Image& track = sliderObject.addComponent<Image>();
+    track.sprite = sprite("ProgressBar_Bg");
+    track.type = Image::Type::Sliced;
+    track.raycastTarget = false;
+    GameObject& fillArea = createUiObject(sliderObject, "Fill Area");
+    fillArea.getComponent<RectTransform>()->stretchToParent();
+    fillArea.getComponent<RectTransform>()->sizeDelta = {-12.0f, -12.0f};
+    GameObject& fill = createUiObject(fillArea, "Fill");
+    Image& fillImage = fill.addComponent<Image>();
+    fillImage.sprite = sprite("ProgressBar_Fill");
+    fillImage.type = Image::Type::Sliced;
+    fillImage.raycastTarget = false;
     Slider& slider = sliderObject.addComponent<Slider>();
     slider.fillRect = Ref<RectTransform>(fill.getComponent<RectTransform>());
     _slider = Ref<Slider>(slider);
 
-    GameObject& caption = createUiObject(panel, "Text_Loading");
-    placeUi(caption, {0.5f, 0.0f}, {600.0f, 60.0f}, {0.0f, 310.0f});
-    Text& text = caption.addComponent<Text>();
-    text.text = "加载中…";
-    text.fontSize = 34;
-    text.color = Color::fromBytes(160, 70, 110);
+    addCaption(panel, "Text_Loading", "加载中…", 36, {400.0f, 56.0f}, {0.0f, 296.0f},
+               Color::fromBytes(160, 70, 120));
+    _percent = Ref<Text>(addCaption(panel, "Text_Percent", "0%", 30, {200.0f, 50.0f}, {0.0f, 160.0f},
+                                    Color::fromBytes(190, 110, 150)));
+    addCaption(panel, "Text_Tip", "小贴士：完成关卡可以解锁新工具哦！", 28, {660.0f, 46.0f}, {0.0f, 96.0f},
+               Color::fromBytes(170, 130, 170));
+
+    slider.onValueChanged().subscribe([percent = _percent](float value) {
+        if (Text* text = percent.get())
+            text->text = std::to_string(static_cast<int>(std::lround(value * 100.0f))) + "%";
+    }) | addTo(subscriptions());
 }
 
 void UILoadingPanel::OnOpen(PanelData* data) {

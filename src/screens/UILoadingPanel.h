@@ -6,17 +6,20 @@ namespace atelier {
 
 class EventBus;
 class Slider;
+class SpriteAtlasLibrary;
+class Text;
 
 struct UILoadingPanelData : PanelData {
     int sceneIndex = 1;
 };
 
-// The loading screen: a progress slider that fills while the main scene loads. Opening it starts the load.
+// The loading screen: the game's title over a dress on its form, and a progress slider that fills while
+// the main scene loads, with the share loaded beside the caption. Opening it starts the load.
 class UILoadingPanel : public UIPanel {
   public:
     static constexpr const char* kName = "UILoadingPanel";
 
-    explicit UILoadingPanel(EventBus& bus) : _bus(bus) {}
+    UILoadingPanel(EventBus& bus, SpriteAtlasLibrary& atlases) : _bus(bus), _atlases(atlases) {}
 
     Ref<Slider> LoadingSlider() const { return _slider; }
 
@@ -26,7 +29,9 @@ class UILoadingPanel : public UIPanel {
 
   private:
     EventBus& _bus;
+    SpriteAtlasLibrary& _atlases;
     Ref<Slider> _slider;
+    Ref<Text> _percent;
 };
 
 }  // namespace atelier

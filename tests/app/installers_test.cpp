@@ -13,9 +13,11 @@ TEST(InitSceneInstaller, InitialisesGameManagerSceneChangeAndInitFirstThenBindin
     const InitSceneServices& s = *h.game->initScene();
     // The explicit orders first; every other service in binding order.
     const std::vector<IInitializable*> expected = {
-        s.gameManager.get(), s.sceneChange.get(),    s.init.get(),     s.dataSave.get(), s.atlasLoader.get(),
-        s.sdkInit.get(),     s.vibration.get(),      s.gameConfigRead.get(), s.uiActing.get(), s.sound.get(),
-        s.levelShowIndex.get()};
+        s.gameManager.get(), s.sceneChange.get(),    s.init.get(),
+        s.dataSave.get(),    s.atlasLoader.get(),    s.sdkInit.get(),
+        s.vibration.get(),   s.gameConfigRead.get(), s.unlockObjConfigRead.get(),
+        s.uiActing.get(),    s.dataActing.get(),     s.unlockObjFacade.get(),
+        s.sound.get(),       s.levelShowIndex.get()};
     EXPECT_EQ(s.lifecycle.initializationOrder(), expected);
 }
 

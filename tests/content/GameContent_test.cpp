@@ -106,8 +106,9 @@ TEST(GameContent, GarmentsListTheirPaintedPiecesFirstWithCleanTextureCoordinates
         }
         // Each painted piece has a texture of its own, so painting one leaves the others alone.
         if (parts->m_ClothPaint.size() > 1) {
-            EXPECT_NE(parts->m_ClothPaint[0]->gameObject().getComponent<SkinnedMeshRenderer>()->sharedMaterial(),
-                      parts->m_ClothPaint[1]->gameObject().getComponent<SkinnedMeshRenderer>()->sharedMaterial());
+            EXPECT_NE(
+                parts->m_ClothPaint[0]->gameObject().getComponent<SkinnedMeshRenderer>()->sharedMaterial(),
+                parts->m_ClothPaint[1]->gameObject().getComponent<SkinnedMeshRenderer>()->sharedMaterial());
         }
     }
 }

@@ -17,11 +17,11 @@ class MainStageTest : public ::testing::Test {
 };
 
 TEST_F(MainStageTest, EveryNamedObjectIsThere) {
-    for (const char* name : {MainStage::kCharactersPoint, MainStage::kControlObjs, MainStage::kMainObjs,
-                             MainStage::kTempParent, MainStage::kTempCameraParent, MainStage::kVirtualCameras,
-                             MainStage::kModelParent, MainStage::kEffects, MainStage::kMainLight,
-                             MainStage::kMainCamera, MainStage::kRoomFacade, MainStage::kIdleRoom,
-                             MainStage::kGameRoom})
+    for (const char* name :
+         {MainStage::kCharactersPoint, MainStage::kControlObjs, MainStage::kMainObjs, MainStage::kTempParent,
+          MainStage::kTempCameraParent, MainStage::kVirtualCameras, MainStage::kModelParent,
+          MainStage::kEffects, MainStage::kMainLight, MainStage::kMainCamera, MainStage::kRoomFacade,
+          MainStage::kIdleRoom, MainStage::kGameRoom})
         EXPECT_NE(scene.find(name), nullptr) << name;
     // The spare camera and the photo camera wait switched off.
     ASSERT_TRUE(stage.tempCamera);
@@ -33,7 +33,8 @@ TEST_F(MainStageTest, EveryNamedObjectIsThere) {
 }
 
 TEST_F(MainStageTest, PivotsStandAtTheOriginAndTheModelWaitsAtTheIdleHeight) {
-    for (const Ref<Transform>& pivot : {stage.controlObjs, stage.tempCameraParent, stage.tempParent, stage.mainObjs}) {
+    for (const Ref<Transform>& pivot :
+         {stage.controlObjs, stage.tempCameraParent, stage.tempParent, stage.mainObjs}) {
         EXPECT_NEAR(glm::length(pivot->position()), 0.0f, 1e-6f) << pivot->gameObject().name();
         EXPECT_NEAR(glm::length(pivot->eulerAngles()), 0.0f, 1e-4f) << pivot->gameObject().name();
     }

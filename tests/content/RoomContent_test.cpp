@@ -32,9 +32,10 @@ TEST_F(RoomContentTest, EachRoomHasItsKindAndNumber) {
         int index;
         bool empty, necklace, puzzle, nails;
     };
-    for (const Case& c : {Case{"Room_1", 1, true, false, false, false}, Case{"Room_2", 2, false, true, false, false},
-                          Case{"Room_3", 3, false, false, true, false}, Case{"Room_4", 4, false, false, false, true},
-                          Case{"Room_5", 5, true, false, false, false}}) {
+    for (const Case& c :
+         {Case{"Room_1", 1, true, false, false, false}, Case{"Room_2", 2, false, true, false, false},
+          Case{"Room_3", 3, false, false, true, false}, Case{"Room_4", 4, false, false, false, true},
+          Case{"Room_5", 5, true, false, false, false}}) {
         RoomView* view = build(c.name);
         ASSERT_NE(view, nullptr) << c.name;
         EXPECT_EQ(view->m_RoomIndex, c.index);
@@ -62,7 +63,8 @@ TEST_F(RoomContentTest, TheNecklaceTableOffersItsPointsAndThreePiles) {
 TEST_F(RoomContentTest, ThePuzzleDrawerHoldsThePiecesAndOpensAlongItsOwnZ) {
     auto* room = dynamic_cast<IRoomPuzzle*>(build("Room_3"));
     ASSERT_NE(room, nullptr);
-    ASSERT_TRUE(ownedByPlay(room->Drawer()) && ownedByPlay(room->PointPiece()) && ownedByPlay(room->PointTarget()));
+    ASSERT_TRUE(ownedByPlay(room->Drawer()) && ownedByPlay(room->PointPiece()) &&
+                ownedByPlay(room->PointTarget()));
     EXPECT_EQ(room->PointPiece()->parent(), room->Drawer());
     // Opened to z 0.29 the drawer comes towards the cameras (which look along +z).
     const float closed = room->PointPiece()->position().z;
@@ -73,7 +75,8 @@ TEST_F(RoomContentTest, ThePuzzleDrawerHoldsThePiecesAndOpensAlongItsOwnZ) {
 TEST_F(RoomContentTest, TheNailBarShowsTheHandWhereTheNailPhotoIsTaken) {
     auto* room = dynamic_cast<IRoomDyeNails*>(build("Room_4"));
     ASSERT_NE(room, nullptr);
-    for (Transform* t : {room->Hand(), room->Finger(), room->PointNail(), room->PointNailClean(), room->PointNailBrush()})
+    for (Transform* t :
+         {room->Hand(), room->Finger(), room->PointNail(), room->PointNailClean(), room->PointNailBrush()})
         EXPECT_TRUE(ownedByPlay(t));
     ASSERT_NE(room->HandNailsRenderer(), nullptr);
     EXPECT_EQ(&room->HandNailsRenderer()->gameObject().scene(), &scene);

@@ -28,23 +28,23 @@ TEST_P(ScreenshotPlaceTest, PlacesTheCameraByTheLastStep) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ScreenshotPlaceTest,
-    ::testing::Values(
-        PlaceCase{{1}, {}, {0.03f, 101.13f, -0.98f}, {0, 0, 0}},
-        PlaceCase{{3, 11}, {2}, {0.03f, 101.13f, -0.98f}, {0, 0, 0}},
-        PlaceCase{{6}, {1}, {0.03f, 101.13f, -0.98f}, {0, 0, 0}},
-        PlaceCase{{8}, {1}, {-1.21f, 1.08f, -0.19f}, {0, 0, 0}},
-        PlaceCase{{8, 2}, {1}, {0.03f, 101.13f, -0.98f}, {0, 0, 0}},  // the last step counts
-        PlaceCase{{9}, {1, 1}, {0, 101.19f, -0.5f}, {0, 0, 0}},
-        PlaceCase{{10}, {2}, {0.03f, 101.07f, 0.78f}, {0, 180, 0}},
-        PlaceCase{{9}, {3}, {0.607f, 101.197f, -0.252f}, {0, -70.616f, 0}},
-        PlaceCase{{10}, {4, 2}, {0.607f, 100.514f, -0.252f}, {0, -70.616f, 0}},
-        PlaceCase{{9}, {5}, {0, 101.3f, -0.8f}, {0, 0, 0}},
-        PlaceCase{{10}, {6}, {-0.6f, 100.75f, 0.049f}, {0, 90, 0}},
-        PlaceCase{{9}, {7}, {0, 101.022f, -0.527f}, {0, 0, 0}},
-        PlaceCase{{10}, {9}, {0, 0, 0}, {0, 0, 0}},   // a fur place outside the table: the origin
-        PlaceCase{{10}, {}, {0, 0, 0}, {0, 0, 0}},    // no fur place at all
-        PlaceCase{{12}, {1}, {0, 0, 0}, {0, 0, 0}},   // a code outside 1..11
-        PlaceCase{{0}, {}, {0, 0, 0}, {0, 0, 0}}, PlaceCase{{}, {}, {0, 0, 0}, {0, 0, 0}}));
+    ::testing::Values(PlaceCase{{1}, {}, {0.03f, 101.13f, -0.98f}, {0, 0, 0}},
+                      PlaceCase{{3, 11}, {2}, {0.03f, 101.13f, -0.98f}, {0, 0, 0}},
+                      PlaceCase{{6}, {1}, {0.03f, 101.13f, -0.98f}, {0, 0, 0}},
+                      PlaceCase{{8}, {1}, {-1.21f, 1.08f, -0.19f}, {0, 0, 0}},
+                      PlaceCase{{8, 2}, {1}, {0.03f, 101.13f, -0.98f}, {0, 0, 0}},  // the last step counts
+                      PlaceCase{{9}, {1, 1}, {0, 101.19f, -0.5f}, {0, 0, 0}},
+                      PlaceCase{{10}, {2}, {0.03f, 101.07f, 0.78f}, {0, 180, 0}},
+                      PlaceCase{{9}, {3}, {0.607f, 101.197f, -0.252f}, {0, -70.616f, 0}},
+                      PlaceCase{{10}, {4, 2}, {0.607f, 100.514f, -0.252f}, {0, -70.616f, 0}},
+                      PlaceCase{{9}, {5}, {0, 101.3f, -0.8f}, {0, 0, 0}},
+                      PlaceCase{{10}, {6}, {-0.6f, 100.75f, 0.049f}, {0, 90, 0}},
+                      PlaceCase{{9}, {7}, {0, 101.022f, -0.527f}, {0, 0, 0}},
+                      PlaceCase{
+                          {10}, {9}, {0, 0, 0}, {0, 0, 0}},       // a fur place outside the table: the origin
+                      PlaceCase{{10}, {}, {0, 0, 0}, {0, 0, 0}},  // no fur place at all
+                      PlaceCase{{12}, {1}, {0, 0, 0}, {0, 0, 0}},  // a code outside 1..11
+                      PlaceCase{{0}, {}, {0, 0, 0}, {0, 0, 0}}, PlaceCase{{}, {}, {0, 0, 0}, {0, 0, 0}}));
 
 TEST(Screenshot, CapturesThePhotoFromThePlaceAndPutsTheCameraAway) {
     HeadlessDisplay display;
@@ -71,8 +71,8 @@ TEST(Screenshot, CapturesThePhotoFromThePlaceAndPutsTheCameraAway) {
     for (int y = 0; y < picture->height(); y += 16)
         for (int x = 0; x < picture->width(); x += 16) {
             const Color c = picture->getPixel(x, y);
-            colours.insert(static_cast<std::uint32_t>(c.r * 31) << 10 | static_cast<std::uint32_t>(c.g * 31) << 5 |
-                           static_cast<std::uint32_t>(c.b * 31));
+            colours.insert(static_cast<std::uint32_t>(c.r * 31) << 10 |
+                           static_cast<std::uint32_t>(c.g * 31) << 5 | static_cast<std::uint32_t>(c.b * 31));
         }
     EXPECT_GT(colours.size(), 8u);
 

@@ -7,6 +7,7 @@
 #include "platform/headless/scripted_pointer_device.h"
 #include "platform/render/camera.h"
 #include "platform/scene/scene.h"
+#include "support/game_harness.h"
 
 namespace atelier {
 namespace {
@@ -17,7 +18,8 @@ class VirtualCameraTest : public ::testing::Test {
     void SetUp() override {
         GameObject& root = scene.createObject("VirtualCameras");
         for (int i = 0; i < 10; ++i) {
-            GameObject& preset = scene.createObject(std::string(enumName(static_cast<CameraType>(i))), &root.transform());
+            GameObject& preset =
+                scene.createObject(std::string(enumName(static_cast<CameraType>(i))), &root.transform());
             preset.transform().setPosition({static_cast<float>(i), 0, -3});
             preset.addComponent<VirtualCamera>().activate();
         }
@@ -122,6 +124,33 @@ TEST_F(VirtualCameraTest, LookInputIsTheFingersMovementOverAThousand) {
     finger.refresh();
     service->Tick();
     EXPECT_FLOAT_EQ(brain->inputAxis("Mouse Y"), 0.0f);
+}
+
+
+TEST(VirtualCameraInGame, ACameraChangeMovesTheMainCameraToThePreset) {
+    testing::GameHarness h;
+    h.start();
+    ASSERT_TRUE(h.runUntil("Event_GameStateChange", "_GameStateChange", "InitMainScene"));
+    MainSceneServices& main = *h.game->mainScene();
+    Transform& camera = main.stage.mainCamera->transform();
+    const Transform& idle = main.stage.virtualCameras->child(0);
+    EXPECT_NEAR(glm::length(camera.position() - idle.position()), 0.0f, 1e-4f);
+
+    h.engine.bus().publish(Event_CameraChange{CameraType::Game_FocusWomanDefault, 0.0f});
+    h.frames(1);
+    const Transform& focus = main.stage.virtualCameras->child(2);
+    EXPECT_NEAR(glm::length(camera.position() - focus.position()), 0.0f, 1e-4f);
+
+    // A blended change is on its way after a quarter of its time, and there at the end.
+    h.engine.bus().publish(Event_CameraChange{CameraType::UI_Furniture, 0.5f});
+    h.advance(0.125);
+    const Transform& furniture = main.stage.virtualCameras->child(9);
+    const float total = glm::length(furniture.position() - focus.position());
+    const float left = glm::length(furniture.position() - camera.position());
+    EXPECT_GT(left, 0.05f * total);
+    EXPECT_LT(left, 0.98f * total);
+    h.advance(0.5);
+    EXPECT_NEAR(glm::length(camera.position() - furniture.position()), 0.0f, 1e-3f);
 }
 
 }  // namespace

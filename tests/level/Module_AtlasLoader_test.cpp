@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/resources/log_capture.h"
+#include "support/game_harness.h"
 
 namespace atelier {
 namespace {
@@ -61,6 +62,17 @@ TEST(AtlasLoader, DisposingAnOldLoaderKeepsTheNewerHandler) {
     second.Initialize();
     first.Dispose();
     EXPECT_TRUE(resources.atlasRequests().hasHandler());
+}
+
+TEST(AtlasLoader, InTheGameAnAtlasAskedForByTagIsTheOneThePanelsDraw) {
+    testing::GameHarness h;
+    h.start();
+    h.frames(2);
+    SpriteAtlasPtr got;
+    ASSERT_TRUE(h.game->initScene()->resources->atlasRequests().request(
+        "SpriteAtlas_UI", [&got](SpriteAtlasPtr atlas) { got = std::move(atlas); }));
+    ASSERT_NE(got, nullptr);
+    EXPECT_EQ(got, h.engine.panels().atlases().load("SpriteAtlas_UI"));
 }
 
 }  // namespace

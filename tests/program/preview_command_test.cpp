@@ -12,7 +12,8 @@ namespace atelier {
 namespace {
 
 std::string tempPng(const char* name) {
-    return (std::filesystem::temp_directory_path() / (std::string("atelier-preview-") + name + ".png")).string();
+    return (std::filesystem::temp_directory_path() / (std::string("atelier-preview-") + name + ".png"))
+        .string();
 }
 
 // Distinct colours on a coarse grid, in 5 bits per channel.

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "level/config/GameDocuments.h"
 #include "platform/sqlite/sqlite_key_value_store.h"
 #include "program/command_line.h"
 
@@ -50,6 +51,8 @@ std::unique_ptr<SqliteKeyValueStore> openSave(const fs::path& file) {
     return std::move(opened.store);
 }
 
+const UnlockObjDocuments kShippedQueues = LoadGameDocuments(ShippedDataFolder()).unlockObjs;
+
 const std::vector<std::pair<const char*, StoredValue>> kDefaults = {
     {"Level", 1},
     {"ShowLevel", 1},
@@ -68,9 +71,12 @@ const std::vector<std::pair<const char*, StoredValue>> kDefaults = {
     {"IndexOfUnlockObjWithProgressBar", 1},
     {"IndexOfUnlockObjWithModelsTake", 1},
     {"IndexOfUnlockObjWith1Of3", 1},
-    {"ListOfUnlockStatusWithProgressBar", std::string("")},
-    {"ListOfUnlockStatusWithModelsTake", std::string("")},
-    {"ListOfUnlockStatusWith1Of3", std::string("")},
+    // The unlock facade pads the status lists at start-up: one "0" per object of the shipped queues.
+    {"ListOfUnlockStatusWithProgressBar",
+     std::string(kShippedQueues.progressBar.m_SingleUnlockObjs.size(), '0')},
+    {"ListOfUnlockStatusWithModelsTake",
+     std::string(kShippedQueues.modelsTake.m_SingleUnlockObjs.size(), '0')},
+    {"ListOfUnlockStatusWith1Of3", std::string(kShippedQueues.oneOf3.m_SingleUnlockObjs.size(), '0')},
     {"ListOfUnlockObjOfTools", std::string("4_1_1")},
     {"ListOfUnlockObjOfPaintColor", std::string("5_2")},
     {"ListOfUnlockObjOfBrushTexture", std::string("6_1+6_2")},

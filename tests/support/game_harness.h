@@ -10,6 +10,8 @@
 #include "platform/engine/engine.h"
 #include "platform/headless/scripted_pointer_device.h"
 #include "platform/store/memory_key_value_store.h"
+#include "platform/ui/button.h"
+#include "platform/ui/rect_transform.h"
 
 namespace atelier::testing {
 
@@ -86,6 +88,33 @@ class GameHarness {
             finger.moveTo(from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
             engine.runFrame(kFrame);
         }
+    }
+
+    // Taps the named button of the front-most open panel that has one: presses at the button's centre (found
+    // through the canvas conversions), releases the next frame. False when no open panel has that button.
+    bool tap(std::string_view buttonName) {
+        std::optional<glm::vec2> at = buttonCentre(buttonName);
+        if (!at) return false;
+        press(*at);
+        frames(1);
+        release();
+        frames(1);
+        return true;
+    }
+    // The screen point at the centre of the named button of the front-most open panel that has one.
+    std::optional<glm::vec2> buttonCentre(std::string_view buttonName) {
+        const std::vector<UIPanel*> panels = engine.panels().panelsBackToFront();
+        for (auto it = panels.rbegin(); it != panels.rend(); ++it) {
+            GameObject* object = (*it)->findObject(buttonName);
+            if (!object || !object->getComponent<Button>() || !object->activeInHierarchy()) continue;
+            const RectTransform* rect = object->getComponent<RectTransform>();
+            if (!rect) continue;
+            glm::vec3 corners[4];
+            rect->getWorldCorners(corners);
+            const glm::vec3 centre = (corners[0] + corners[2]) * 0.5f;
+            return engine.panels().canvas().worldToScreenPoint(centre);
+        }
+        return std::nullopt;
     }
 
     static constexpr double kFrame = 1.0 / 60.0;

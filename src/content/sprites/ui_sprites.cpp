@@ -5,6 +5,7 @@ namespace atelier::content {
 std::optional<SpritePicture> BuildUiSprite(std::string_view name) {
     if (auto picture = BuildWidgetSprite(name)) return picture;
     if (auto picture = BuildObjectSprite(name)) return picture;
+    if (auto picture = BuildScreenSprite(name)) return picture;
     return BuildLevelSprite(name);
 }
 

@@ -17,6 +17,7 @@ std::optional<SpritePicture> BuildUiSprite(std::string_view name);
 std::optional<SpritePicture> BuildWidgetSprite(std::string_view name);  // buttons, frames, icons
 std::optional<SpritePicture> BuildObjectSprite(std::string_view name);  // unlockable objects and tools
 std::optional<SpritePicture> BuildLevelSprite(std::string_view name);   // targets, orders, makeup, furniture
+std::optional<SpritePicture> BuildScreenSprite(std::string_view name);  // start and playing screens
 
 // Makes "SpriteAtlas_UI" loadable by name.
 void RegisterUiAtlas(SpriteAtlasLibrary& library);

@@ -1,6 +1,7 @@
 #include "level/config/GameDocuments.h"
 
 #include "level/config/GameConfigDocument.h"
+#include "meta/UnlockObjConfigDocument.h"
 
 namespace atelier {
 
@@ -10,6 +11,7 @@ GameDocuments LoadGameDocuments(const std::filesystem::path& dataFolder) {
     JsonDocument gameConfig = JsonDocument::FromFile(kGameConfigFile, dataFolder / kGameConfigFile);
     documents.gameConfig = ReadGameConfig(gameConfig);
     for (DocumentIssue& issue : gameConfig.issues()) issues.push_back(std::move(issue));
+    documents.unlockObjs = LoadUnlockObjDocuments(dataFolder, issues);
     ThrowIfAny(std::move(issues));
     return documents;
 }

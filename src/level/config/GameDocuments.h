@@ -2,6 +2,7 @@
 #include <filesystem>
 
 #include "level/config/GameConfig.h"
+#include "meta/UnlockObjConfig.h"
 
 namespace atelier {
 
@@ -9,6 +10,8 @@ namespace atelier {
 // furniture documents join here when their readers are built.
 struct GameDocuments {
     GameConfig gameConfig;  // GameConfig.json
+    // UnlockObjConfigWithProgressBar.json, UnlockObjConfigWithModelsTake.json, UnlockObjConfigWith1Of3.json
+    UnlockObjDocuments unlockObjs;
 };
 
 // Reads every document of the folder; the faults of all of them throw as one DocumentError.

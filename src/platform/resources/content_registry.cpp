@@ -18,12 +18,18 @@ std::vector<std::string> keysOf(const Table& table) {
 
 std::string_view assetKindName(AssetKind kind) {
     switch (kind) {
-        case AssetKind::Template: return "template";
-        case AssetKind::Material: return "material";
-        case AssetKind::Texture: return "texture";
-        case AssetKind::Mesh: return "mesh";
-        case AssetKind::SpriteAtlas: return "sprite atlas";
-        case AssetKind::Text: return "text";
+        case AssetKind::Template:
+            return "template";
+        case AssetKind::Material:
+            return "material";
+        case AssetKind::Texture:
+            return "texture";
+        case AssetKind::Mesh:
+            return "mesh";
+        case AssetKind::SpriteAtlas:
+            return "sprite atlas";
+        case AssetKind::Text:
+            return "text";
     }
     return "asset";
 }
@@ -49,24 +55,36 @@ void ContentRegistry::addText(std::string name, TextBuilder build) {
 
 bool ContentRegistry::contains(AssetKind kind, std::string_view name) const {
     switch (kind) {
-        case AssetKind::Template: return findTemplate(name) != nullptr;
-        case AssetKind::Material: return findMaterial(name) != nullptr;
-        case AssetKind::Texture: return findTexture(name) != nullptr;
-        case AssetKind::Mesh: return findMesh(name) != nullptr;
-        case AssetKind::SpriteAtlas: return findSpriteAtlas(name) != nullptr;
-        case AssetKind::Text: return findText(name) != nullptr;
+        case AssetKind::Template:
+            return findTemplate(name) != nullptr;
+        case AssetKind::Material:
+            return findMaterial(name) != nullptr;
+        case AssetKind::Texture:
+            return findTexture(name) != nullptr;
+        case AssetKind::Mesh:
+            return findMesh(name) != nullptr;
+        case AssetKind::SpriteAtlas:
+            return findSpriteAtlas(name) != nullptr;
+        case AssetKind::Text:
+            return findText(name) != nullptr;
     }
     return false;
 }
 
 std::vector<std::string> ContentRegistry::names(AssetKind kind) const {
     switch (kind) {
-        case AssetKind::Template: return keysOf(templates_);
-        case AssetKind::Material: return keysOf(materials_);
-        case AssetKind::Texture: return keysOf(textures_);
-        case AssetKind::Mesh: return keysOf(meshes_);
-        case AssetKind::SpriteAtlas: return keysOf(atlases_);
-        case AssetKind::Text: return keysOf(texts_);
+        case AssetKind::Template:
+            return keysOf(templates_);
+        case AssetKind::Material:
+            return keysOf(materials_);
+        case AssetKind::Texture:
+            return keysOf(textures_);
+        case AssetKind::Mesh:
+            return keysOf(meshes_);
+        case AssetKind::SpriteAtlas:
+            return keysOf(atlases_);
+        case AssetKind::Text:
+            return keysOf(texts_);
     }
     return {};
 }

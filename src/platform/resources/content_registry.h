@@ -54,7 +54,8 @@ class ContentRegistry {
 
   private:
     template <class Builder>
-    static const Builder* find(const std::map<std::string, Builder, std::less<>>& table, std::string_view name) {
+    static const Builder* find(const std::map<std::string, Builder, std::less<>>& table,
+                               std::string_view name) {
         auto it = table.find(name);
         return it == table.end() ? nullptr : &it->second;
     }

@@ -11,7 +11,8 @@ namespace atelier::testing {
 // Routes the default log into memory for the life of the object, then puts the old logger back.
 class LogCapture {
   public:
-    LogCapture() : sink_(std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(256)), old_(spdlog::default_logger()) {
+    LogCapture()
+        : sink_(std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(256)), old_(spdlog::default_logger()) {
         auto logger = std::make_shared<spdlog::logger>("capture", sink_);
         logger->set_level(spdlog::level::trace);
         logger->set_pattern("%v");

@@ -70,7 +70,8 @@ TEST(Resources, InstantiatedCopiesAreLiveAndShareTheMaterial) {
     ASSERT_NE(lid, nullptr);
     EXPECT_FLOAT_EQ(lid->position().x, 5.0f);
     EXPECT_FLOAT_EQ(lid->position().y, 1.0f);
-    EXPECT_EQ(lid->gameObject().getComponent<MeshRenderer>()->sharedMaterial(), resources.loadMaterial("Mat_Red"));
+    EXPECT_EQ(lid->gameObject().getComponent<MeshRenderer>()->sharedMaterial(),
+              resources.loadMaterial("Mat_Red"));
     EXPECT_EQ(resources.instantiate("Nope", play), nullptr);
 }
 

@@ -1,0 +1,44 @@
+#pragma once
+#include "platform/scene/object_ref.h"
+#include "platform/ui/panel.h"
+
+namespace atelier {
+
+class CanvasGroup;
+class Image;
+class Module_DataSave;
+class SpriteAtlasLibrary;
+class Text;
+class TweenManager;
+
+// The coin counter that stays in a corner of every screen: a coin picture and the saved Coin amount,
+// following every change. The coin group (the counter's pill) can be faded out while a level is played.
+class UIPermanentPanel : public UIPanel {
+  public:
+    static constexpr const char* kName = "UIPermanentPanel";
+    // How long showing or hiding the coin group takes.
+    static constexpr double kGroupFadeTime = 0.2;
+
+    UIPermanentPanel(Module_DataSave& dataSave, TweenManager& tweens, SpriteAtlasLibrary& atlases)
+        : _dataSave(dataSave), _tweens(tweens), _atlases(atlases) {}
+
+    void ShowCoinGroup(bool show);
+
+    // The coin picture: where flying coins land, and the picture they copy.
+    Ref<Image> Img_Coin() const { return _coin; }
+    Ref<Text> Text_Coin() const { return _text; }
+    Ref<CanvasGroup> CoinGroup() const { return _group; }
+
+  protected:
+    void OnInit() override;
+
+  private:
+    Module_DataSave& _dataSave;
+    TweenManager& _tweens;
+    SpriteAtlasLibrary& _atlases;
+    Ref<Image> _coin;
+    Ref<Text> _text;
+    Ref<CanvasGroup> _group;
+};
+
+}  // namespace atelier

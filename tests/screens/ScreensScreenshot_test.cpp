@@ -1,0 +1,84 @@
+// The start and playing screens drawn over the stage, headless. Set ATELIER_SCREENSHOT_DIR to keep the
+// pictures for a look.
+#include <gtest/gtest.h>
+
+#include "app/events/GameFlowEvents.h"
+#include "app/events/StepEvents.h"
+#include "level/LevelFacade.h"
+#include "platform/headless/headless_display.h"
+#include "screens/UIPlayingPanel.h"
+#include "screens/UIStartPanel.h"
+#include "screens_test_support.h"
+
+namespace atelier {
+namespace {
+
+using testing::GameHarness;
+using testing::KeepScreenshot;
+using testing::RunToPanel;
+using testing::Services;
+
+PixelImage Shot(GameHarness& h, HeadlessDisplay& display) {
+    h.engine.requestRender();
+    h.frames(1);
+    return display.readPixels();
+}
+
+// The colour under a screen point (origin bottom-left, as the finger's).
+Color PixelAt(const PixelImage& image, glm::vec2 at) {
+    const int x = static_cast<int>(at.x);
+    const int y = image.height - 1 - static_cast<int>(at.y);
+    const std::size_t i = (static_cast<std::size_t>(y) * image.width + x) * 4;
+    return Color::fromBytes(image.rgba[i], image.rgba[i + 1], image.rgba[i + 2]);
+}
+
+TEST(ScreensScreenshot, StartAndPlayingScreensOverTheStage) {
+    GameHarness h;
+    HeadlessDisplay display({720, 1280});
+    h.engine.setDisplay(&display);
+    ASSERT_TRUE(RunToPanel(h, UIStartPanel::kName));
+    h.engine.bus().publish(Event_ShowStartButton{});
+    h.advance(1.0);
+    const PixelImage start = Shot(h, display);
+    KeepScreenshot(start, "start_screen.png");
+    const auto startAt = h.buttonCentre("Btn_Start");
+    ASSERT_TRUE(startAt);
+    const Color button = PixelAt(start, *startAt + glm::vec2(-120, 0));
+    EXPECT_GT(button.g, button.r) << "the green start button is drawn where the finger finds it";
+
+    h.engine.panels().close(UIStartPanel::kName);
+    h.engine.panels().open(UIPlayingPanel::kName, UILevel::Common);
+    h.advance(0.6);
+    KeepScreenshot(Shot(h, display), "playing_screen_entrance.png");
+    LevelFacade& level = *Services(h).levelFacade;
+    level.NowPlayProcessState = PlayProcessStates::Paint;
+    std::vector<int> keys;
+    for (const auto& [key, text] : level.Colors())
+        if (keys.size() < 4) keys.push_back(key);
+    level.NeedIndexes() = keys;
+    h.engine.bus().publish(Event_ChangeTitle{"给衣服喷上颜色"});
+    h.engine.bus().publish(Event_ChooseGroupState{true});
+    Services(h).dataInGame->Process = 64;
+    Services(h).dataInGame->StepComplete = true;
+    h.advance(2.5);
+    const PixelImage playing = Shot(h, display);
+    KeepScreenshot(playing, "playing_screen_paint.png");
+    {
+        Transform& row = h.engine.panels().get(UIPlayingPanel::kName)->findObject("ChooseGroup")->transform();
+        for (std::size_t i = 0; i < row.childCount(); ++i)
+            printf("DBG child %zu %s x=%f active=%d\n", i, row.child(i).gameObject().name().c_str(), row.child(i).localPosition().x, row.child(i).gameObject().activeSelf());
+        printf("DBG keys %zu\n", keys.size());
+    }
+
+    level.NowPlayProcessState = PlayProcessStates::Makeup;
+    level.NeedIndexes() = {1, 2, 3};
+    h.engine.bus().publish(Event_ChangeTitle{"化妆"});
+    h.engine.bus().publish(Event_ChooseGroupState{true});
+    h.engine.bus().publish(Event_PromptState{true});
+    h.advance(1.5);
+    KeepScreenshot(Shot(h, display), "playing_screen_makeup.png");
+    h.engine.setDisplay(nullptr);
+}
+
+}  // namespace
+}  // namespace atelier

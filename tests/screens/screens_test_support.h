@@ -1,0 +1,48 @@
+#pragma once
+#include <cstdlib>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "app/InitSceneInstaller.h"
+#include "platform/render/png_writer.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "support/game_harness.h"
+
+namespace atelier::testing {
+
+// Boots the game to its start screen (opened by the UI flow 0.2 s after InitMainScene).
+inline UIPanel* RunToPanel(GameHarness& h, const char* panel, double limit = 10.0) {
+    h.start();
+    if (!h.runUntil("@panel", "panel", panel, limit)) return nullptr;
+    return h.engine.panels().get(panel);
+}
+
+inline InitSceneServices& Services(GameHarness& h) {
+    return *h.game->initScene();
+}
+
+inline int Count(const GameHarness& h, std::string_view type) {
+    return static_cast<int>(h.all(type).size());
+}
+
+// How many times a clip was played, from the trace.
+inline int SoundCount(const GameHarness& h, std::string_view clip) {
+    int n = 0;
+    for (const auto* line : h.all("@sound"))
+        if (line->field("clip") == clip) ++n;
+    return n;
+}
+
+inline std::string SpriteName(const Image* image) {
+    return image && image->sprite ? image->sprite->name : std::string();
+}
+
+// Keeps a screenshot when ATELIER_SCREENSHOT_DIR names a folder.
+inline void KeepScreenshot(const PixelImage& image, const std::string& name) {
+    if (const char* dir = std::getenv("ATELIER_SCREENSHOT_DIR")) writePng(std::string(dir) + "/" + name, image);
+}
+
+}  // namespace atelier::testing
