@@ -168,9 +168,9 @@ void main() {
 
         vec3 h = normalize(l + toCamera);
         float ndh = max(dot(n, h), 0.0);
-        float spec = pow(ndh, exp2(_Glossiness * 10.0 + 1.0));
-        spec = smoothstep(0.45, 0.55, spec) * ramp;
-        color += _SpecColor * lightColor * spec;
+        float specular = pow(ndh, exp2(_Glossiness * 10.0 + 1.0));
+        specular = smoothstep(0.45, 0.55, specular) * ramp;
+        color += _SpecColor * lightColor * specular;
 
         float rim = 1.0 - max(dot(n, toCamera), 0.0);
         rim = smoothstep(_RimMin, _RimMax, rim) * uRim.a;
