@@ -7,6 +7,7 @@
 #include <epoxy/gl.h>
 
 #include "platform/gl/gl_error.h"
+#include "platform/gl/gl_program.h"
 #include "platform/render/reference_canvas.h"
 
 namespace atelier {
@@ -60,23 +61,6 @@ float clipValue(float value) {
     return std::clamp(value, -kFar, kFar);
 }
 
-GLuint compileShader(GLenum kind, const char* source, const char* name) {
-    const GLuint shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    GLint ok = GL_FALSE;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (ok != GL_TRUE) {
-        GLint length = 0;
-        glGetShaderiv(shader, GL_INFO_LOG_LENGTH, &length);
-        std::string log(static_cast<std::size_t>(std::max(length, 1)), '\0');
-        glGetShaderInfoLog(shader, length, nullptr, log.data());
-        glDeleteShader(shader);
-        throw GlError(std::string("overlay ") + name + " shader failed to compile: " + log.c_str());
-    }
-    return shader;
-}
-
 void setSampling(bool smooth) {
     const GLint filter = smooth ? GL_LINEAR : GL_NEAREST;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
@@ -89,32 +73,9 @@ void setSampling(bool smooth) {
 
 GlOverlayRenderer::GlOverlayRenderer() {
     takeGlErrors();
-    const GLuint vertex = compileShader(GL_VERTEX_SHADER, kVertexShader, "vertex");
-    GLuint fragment = 0;
-    try {
-        fragment = compileShader(GL_FRAGMENT_SHADER, kFragmentShader, "fragment");
-    } catch (...) {
-        glDeleteShader(vertex);
-        throw;
-    }
-    program_ = glCreateProgram();
-    glAttachShader(program_, vertex);
-    glAttachShader(program_, fragment);
-    glLinkProgram(program_);
-    glDeleteShader(vertex);
-    glDeleteShader(fragment);
-    GLint linked = GL_FALSE;
-    glGetProgramiv(program_, GL_LINK_STATUS, &linked);
-    if (linked != GL_TRUE) {
-        GLint length = 0;
-        glGetProgramiv(program_, GL_INFO_LOG_LENGTH, &length);
-        std::string log(static_cast<std::size_t>(std::max(length, 1)), '\0');
-        glGetProgramInfoLog(program_, length, nullptr, log.data());
-        glDeleteProgram(program_);
-        throw GlError(std::string("overlay shader program failed to link: ") + log.c_str());
-    }
-    scaleLocation_ = glGetUniformLocation(program_, "uScale");
-    samplerLocation_ = glGetUniformLocation(program_, "uTexture");
+    program_ = std::make_unique<GlProgram>("overlay", kVertexShader, kFragmentShader);
+    scaleLocation_ = program_->location("uScale");
+    samplerLocation_ = program_->location("uTexture");
 
     glGenVertexArrays(1, &vertexArray_);
     glGenBuffers(1, &vertexBuffer_);
@@ -146,22 +107,23 @@ GlOverlayRenderer::GlOverlayRenderer() {
         glDeleteTextures(1, &whiteTexture_);
         glDeleteBuffers(1, &vertexBuffer_);
         glDeleteVertexArrays(1, &vertexArray_);
-        glDeleteProgram(program_);
+        program_.reset();
         throw GlError("setting up the overlay renderer: " + errors);
     }
 }
 
 GlOverlayRenderer::~GlOverlayRenderer() {
-    if (program_ == 0) return;
+    if (!program_) return;
     for (auto& [id, uploaded] : textures_) glDeleteTextures(1, &uploaded.name);
     glDeleteTextures(1, &whiteTexture_);
     glDeleteBuffers(1, &vertexBuffer_);
     glDeleteVertexArrays(1, &vertexArray_);
-    glDeleteProgram(program_);
 }
 
 void GlOverlayRenderer::abandon() {
-    program_ = vertexArray_ = vertexBuffer_ = whiteTexture_ = 0;
+    if (program_) program_->abandon();
+    program_.reset();
+    vertexArray_ = vertexBuffer_ = whiteTexture_ = 0;
     textures_.clear();
 }
 
@@ -220,7 +182,7 @@ void GlOverlayRenderer::draw(const DrawList& overlay, glm::ivec2 viewportSize) {
     if (overlay.quads.empty() || viewportSize.x <= 0 || viewportSize.y <= 0) return;
 
     const float unitPixels = canvasUnitPixels(viewportSize.x);
-    glUseProgram(program_);
+    program_->use();
     glUniform2f(scaleLocation_, 2.0f * unitPixels / static_cast<float>(viewportSize.x),
                 2.0f * unitPixels / static_cast<float>(viewportSize.y));
     glUniform1i(samplerLocation_, 0);

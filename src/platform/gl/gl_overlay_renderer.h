@@ -11,6 +11,8 @@
 
 namespace atelier {
 
+class GlProgram;
+
 // Clears the current framebuffer and draws the overlay quads over it with alpha blending, mapping the
 // 720 x 1280 reference canvas onto the viewport (matched on width). Textures of the list are uploaded on
 // first use and again when their version changes; GL textures of CPU textures that are gone are released.
@@ -49,7 +51,7 @@ class GlOverlayRenderer {
     unsigned int textureFor(std::uint64_t id, const DrawList& overlay);
     void releaseUnused();
 
-    unsigned int program_ = 0;
+    std::unique_ptr<GlProgram> program_;
     unsigned int vertexArray_ = 0;
     unsigned int vertexBuffer_ = 0;
     unsigned int whiteTexture_ = 0;
