@@ -8,10 +8,10 @@
 #include "screens/UIBlackMaskPanel.h"
 #include "screens/UIEffectPanel.h"
 #include "screens/UILoadingPanel.h"
-#include "screens/UIPlayingPanel.h"
-#include "screens/UIStartPanel.h"
 #include "screens/UIPermanentPanel.h"
+#include "screens/UIPlayingPanel.h"
 #include "screens/UISettingsPanel.h"
+#include "screens/UIStartPanel.h"
 #include "screens/UITutorialsPanel.h"
 
 namespace atelier {

@@ -24,6 +24,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
+#include "platform/ui/ui_layout.h"
 #include "screens/ChooseButtonClick.h"
 
 namespace atelier {
@@ -86,7 +87,8 @@ void UIPlayingPanel::OnInit() {
         startGroupChooseY = ChooseGroup->transform().localPosition().y;
         Transform& row = ChooseGroup->transform();
         if (row.childCount() > 0) {
-            GameObject& copy = _engine.scene().instantiate(row.child(0).gameObject(), &root()->transform(), false);
+            GameObject& copy =
+                _engine.scene().instantiate(row.child(0).gameObject(), &root()->transform(), false);
             copy.setName("ChooseButtonTemplate");
             copy.setActive(false);
             _chooseTemplate = Ref<GameObject>(copy);
@@ -104,26 +106,38 @@ void UIPlayingPanel::OnInit() {
 
     EventBus& bus = _engine.bus();
     CompositeDisposable& life = subscriptions();
-    bus.subscribe<Event_ChooseButtonClick>([this](const Event_ChooseButtonClick& m) { OnChooseButtonClick(m._index); }) | addTo(life);
+    bus.subscribe<Event_ChooseButtonClick>([this](const Event_ChooseButtonClick& m) {
+        OnChooseButtonClick(m._index);
+    }) | addTo(life);
     _dataInGame.StepComplete.subscribe([this](bool complete) { OnStepComplete(complete); }) | addTo(life);
-    bus.subscribe<Event_ChooseGroupState>([this](const Event_ChooseGroupState& m) { OnChooseGroupState(m._showGroup); }) | addTo(life);
+    bus.subscribe<Event_ChooseGroupState>([this](const Event_ChooseGroupState& m) {
+        OnChooseGroupState(m._showGroup);
+    }) | addTo(life);
     bus.subscribe<Event_ChooseGroupClickState>([this](const Event_ChooseGroupClickState& m) {
         _engine.tweens().killTarget(_chooseGroupFade.get());
         _engine.tweens().start(canvasGroupAlpha(_chooseGroupFade, m._showGroup ? 1.0f : 0.0f, 0.2));
         // A faded row must not take taps it does not show.
         if (CanvasGroup* group = _chooseGroupFade.get()) group->interactable = m._showGroup;
     }) | addTo(life);
-    bus.subscribe<Event_PromptState>([this](const Event_PromptState& m) { OnPromptState(m._show); }) | addTo(life);
-    if (Button* next = Btn_Next.get()) next->onClick().subscribe([this](UIClick) { OnNextClicked(); }) | addTo(life);
-    bus.subscribe<Event_ChangeTitle>([this](const Event_ChangeTitle& m) { OnChangeTitle(m.Title); }) | addTo(life);
+    bus.subscribe<Event_PromptState>([this](const Event_PromptState& m) { OnPromptState(m._show); }) |
+        addTo(life);
+    if (Button* next = Btn_Next.get())
+        next->onClick().subscribe([this](UIClick) { OnNextClicked(); }) | addTo(life);
+    bus.subscribe<Event_ChangeTitle>([this](const Event_ChangeTitle& m) { OnChangeTitle(m.Title); }) |
+        addTo(life);
     _setProcessActive.subscribe([this](bool active) {
         if (Slider* slider = Slider_Process.get()) slider->gameObject().setActive(active);
     }) | addTo(life);
     _dataInGame.Process.subscribe([this](int process) { OnProcess(process); }) | addTo(life);
-    bus.subscribe<Event_SetChooseNailPolish>([this](const Event_SetChooseNailPolish& m) { OnSetChooseNailPolish(m.m_Active); }) | addTo(life);
+    bus.subscribe<Event_SetChooseNailPolish>([this](const Event_SetChooseNailPolish& m) {
+        OnSetChooseNailPolish(m.m_Active);
+    }) | addTo(life);
 
     if (Image* prompt = Img_Prompt.get()) prompt->gameObject().setActive(false);
-    if (Image* order = Img_Order.get()) order->sprite = _atlas->GetSprite(fmt::format("Order_{}", _levelFacade.LevelReal()));
+    if (Text* title = Tex_Title.get())
+        if (Transform* bar = title->transform().parent()) bar->gameObject().setActive(!title->text.empty());
+    if (Image* order = Img_Order.get())
+        order->sprite = _atlas->GetSprite(fmt::format("Order_{}", _levelFacade.LevelReal()));
 }
 
 void UIPlayingPanel::OnOpen(PanelData*) {
@@ -140,15 +154,17 @@ void UIPlayingPanel::OnOpen(PanelData*) {
     if (GameObject* icons = TitleGroup.get()) icons->setActive(false);
 
     _openRoutines.clear();
-    _engine.timers().after(1.0, [this] { _engine.tweens().start(canvasGroupAlpha(_panelGroup, 1.0f, 0.5)); }) |
-        addTo(_openRoutines);
+    _engine.timers().after(1.0, [this] {
+        _engine.tweens().start(canvasGroupAlpha(_panelGroup, 1.0f, 0.5));
+    }) | addTo(_openRoutines);
     _engine.routines().start(OrderEntranceIE()) | addTo(_openRoutines);
 }
 
 void UIPlayingPanel::OnShow() {
     if (Image* order = Img_Order.get()) {
-        const std::string name = _levelFacade.m_IsVipLevel() ? fmt::format("VipLevelTarget_{}", _levelFacade.VipLevel())
-                                                              : fmt::format("LevelTarget_{}", _levelFacade.LevelReal());
+        const std::string name = _levelFacade.m_IsVipLevel()
+                                     ? fmt::format("VipLevelTarget_{}", _levelFacade.VipLevel())
+                                     : fmt::format("LevelTarget_{}", _levelFacade.LevelReal());
         order->sprite = _atlas->GetSprite(name);
     }
 }
@@ -183,7 +199,11 @@ Routine UIPlayingPanel::OrderEntranceIE() {
 }
 
 void UIPlayingPanel::OnChangeTitle(const std::string& title) {
-    if (Text* text = Tex_Title.get()) text->text = title;
+    if (Text* text = Tex_Title.get()) {
+        text->text = title;
+        // No empty bar before the first step names itself.
+        if (Transform* bar = text->transform().parent()) bar->gameObject().setActive(!title.empty());
+    }
     _titleRoutine.clear();
     _engine.routines().start(TitleFitIE()) | addTo(_titleRoutine);
 }
@@ -243,12 +263,14 @@ void UIPlayingPanel::OnNextClicked() {
 void UIPlayingPanel::SetChooseButtonsInteractable(bool interactable) {
     _chooseInteractable = interactable;
     if (RectTransform* row = ChooseGroup.get())
-        for (Button* button : row->gameObject().getComponentsInChildren<Button>(true)) button->interactable = interactable;
+        for (Button* button : row->gameObject().getComponentsInChildren<Button>(true))
+            button->interactable = interactable;
 }
 
 void UIPlayingPanel::BindChoiceClicks(Transform& row) {
     for (std::size_t i = 0; i < row.childCount(); ++i)
-        if (auto* click = row.child(i).gameObject().getComponent<ChooseButtonClick>()) click->Bind(_engine.bus(), _engine.audio());
+        if (auto* click = row.child(i).gameObject().getComponent<ChooseButtonClick>())
+            click->Bind(_engine.bus(), _engine.audio());
 }
 
 void UIPlayingPanel::OnChooseGroupState(bool show) {
@@ -323,7 +345,8 @@ Routine UIPlayingPanel::BuildChooseGroupIE() {
     }
     if (Image* frame = FrameOf(templateButton.transform())) frame->sprite = _atlas->GetSprite(kSelected);
     BindChoiceClicks(row);
-    for (Button* button : rowRef->gameObject().getComponentsInChildren<Button>(true)) button->interactable = _chooseInteractable;
+    for (Button* button : rowRef->gameObject().getComponentsInChildren<Button>(true))
+        button->interactable = _chooseInteractable;
 
     const PlayProcessStates state = _levelFacade.NowPlayProcessState;
     if (n > 0 && state == PlayProcessStates::Paint) {
@@ -331,8 +354,12 @@ Routine UIPlayingPanel::BuildChooseGroupIE() {
             GameObject& button = row.child(static_cast<std::size_t>(i)).gameObject();
             if (RawImage* picture = button.transform().child(0).gameObject().getComponent<RawImage>()) {
                 const auto colour = _levelFacade.Colors().find(needs[static_cast<std::size_t>(i)]);
-                const auto parsed = colour == _levelFacade.Colors().end() ? std::nullopt : ParseHtmlColor("#" + colour->second);
-                if (!parsed) spdlog::warn("{}: paint colour {} is not in the level document", kName, needs[static_cast<std::size_t>(i)]);
+                const auto parsed = colour == _levelFacade.Colors().end()
+                                        ? std::nullopt
+                                        : ParseHtmlColor("#" + colour->second);
+                if (!parsed)
+                    spdlog::warn("{}: paint colour {} is not in the level document", kName,
+                                 needs[static_cast<std::size_t>(i)]);
                 picture->color = parsed.value_or(Color::fromBytes(200, 200, 200));
                 picture->texture.reset();
             }
@@ -343,7 +370,8 @@ Routine UIPlayingPanel::BuildChooseGroupIE() {
         for (int i = 0; i < n; ++i) {
             GameObject& button = row.child(static_cast<std::size_t>(i)).gameObject();
             if (RawImage* picture = button.transform().child(0).gameObject().getComponent<RawImage>()) {
-                std::shared_ptr<Material> material = _loader.loadMaterial(fmt::format("Mat_Brush_{}", needs[static_cast<std::size_t>(i)]));
+                std::shared_ptr<Material> material =
+                    _loader.loadMaterial(fmt::format("Mat_Brush_{}", needs[static_cast<std::size_t>(i)]));
                 std::shared_ptr<Texture> texture = material ? material->mainTexture() : nullptr;
                 picture->texture = texture ? toCpuTexture(*texture) : nullptr;
                 picture->color = Color::white();
@@ -384,7 +412,10 @@ Routine UIPlayingPanel::BuildChooseGroupIE() {
         }
     }
     co_await nextFrame();
-    if (rowRef && layout) layout->enabled = false;
+    if (!rowRef) co_return;
+    // The row is arranged before its layout stops, whichever phase of the frame this is.
+    layoutUiTree(rowRef->gameObject());
+    if (layout) layout->enabled = false;
 }
 
 void UIPlayingPanel::OnSetChooseNailPolish(bool active) {
@@ -415,16 +446,20 @@ Routine UIPlayingPanel::BuildNailPolishIE() {
     const int n = static_cast<int>(needs.size());
     GameObject& templateButton = row.child(0).gameObject();
     templateButton.setActive(n > 0);
-    for (int i = 1; i < n; ++i) _engine.scene().instantiate(templateButton, &row, false).transform().setLocalScale(Vector3(1.0f));
+    for (int i = 1; i < n; ++i)
+        _engine.scene().instantiate(templateButton, &row, false).transform().setLocalScale(Vector3(1.0f));
     for (int i = 0; i < n; ++i) {
         Transform& button = row.child(static_cast<std::size_t>(i));
         if (button.childCount() > 1)
             if (Image* polish = button.child(1).gameObject().getComponent<Image>())
-                polish->sprite = _atlas->GetSprite(fmt::format("NailPolish_{}", needs[static_cast<std::size_t>(i)]));
+                polish->sprite =
+                    _atlas->GetSprite(fmt::format("NailPolish_{}", needs[static_cast<std::size_t>(i)]));
     }
     BindChoiceClicks(row);
     co_await nextFrame();
-    if (rowRef && layout) layout->enabled = false;
+    if (!rowRef) co_return;
+    layoutUiTree(rowRef->gameObject());
+    if (layout) layout->enabled = false;
 }
 
 Routine UIPlayingPanel::NailPolishEntranceIE() {

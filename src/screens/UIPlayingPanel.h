@@ -32,10 +32,11 @@ class Text;
 class UIPlayingPanel : public UIPanel {
   public:
     static constexpr const char* kName = "UIPlayingPanel";
-    static constexpr float kNextButtonHide = 150.0f;  // the next button's slide out of sight
-    static constexpr float kChooseGroupHide = 360.0f; // the choice row's drop out of sight
+    static constexpr float kNextButtonHide = 150.0f;   // the next button's slide out of sight
+    static constexpr float kChooseGroupHide = 360.0f;  // the choice row's drop out of sight
 
-    UIPlayingPanel(Engine& engine, LevelFacade& levelFacade, Module_DataInGame& dataInGame, Resources& resources);
+    UIPlayingPanel(Engine& engine, LevelFacade& levelFacade, Module_DataInGame& dataInGame,
+                   Resources& resources);
 
     // The view's layout, built into the panel's root when it is made.
     static void BuildView(GameObject& root, SpriteAtlas& atlas);
@@ -102,12 +103,12 @@ class UIPlayingPanel : public UIPanel {
     CompositeDisposable _promptLoopDisposable;
     TweenId _promptFadeTween = 0;
     TweenId _promptBreathTween = 0;
-    CompositeDisposable _openRoutines;      // the panel's fade-in and the target's entrance
-    CompositeDisposable _titleRoutine;      // the title bar's one-frame fitting
+    CompositeDisposable _openRoutines;        // the panel's fade-in and the target's entrance
+    CompositeDisposable _titleRoutine;        // the title bar's one-frame fitting
     CompositeDisposable _chooseBuildRoutine;  // the choice row being built
     CompositeDisposable _chooseShowRoutine;   // the choice row rising into view
     bool _chooseInteractable = false;         // what the row's buttons take while it shows or hides
-    CompositeDisposable _nailRoutines;      // the polish row being built and sliding in
+    CompositeDisposable _nailRoutines;        // the polish row being built and sliding in
 };
 
 }  // namespace atelier

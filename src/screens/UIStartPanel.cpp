@@ -10,11 +10,11 @@
 #include "app/events/AdsEvents.h"
 #include "app/events/GameFlowEvents.h"
 #include "app/events/MetaEvents.h"
-#include "platform/render/camera.h"
 #include "content/sprites/ui_sprites.h"
 #include "level/LevelFacade.h"
 #include "level/LevelShowIndex.h"
 #include "platform/engine/engine.h"
+#include "platform/render/camera.h"
 #include "platform/tween/transform_tweens.h"
 #include "platform/tween/ui_tweens.h"
 #include "platform/ui/button.h"
@@ -23,6 +23,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "platform/ui/ui_layout.h"
 #include "save/Module_DataSave.h"
 
 namespace atelier {
@@ -36,7 +37,8 @@ Ref<T> refOf(T* component) {
 }
 
 void subscribeClick(const Ref<Button>& button, CompositeDisposable& into, std::function<void()> action) {
-    if (Button* b = button.get()) b->onClick().subscribe([action = std::move(action)](UIClick) { action(); }) | addTo(into);
+    if (Button* b = button.get())
+        b->onClick().subscribe([action = std::move(action)](UIClick) { action(); }) | addTo(into);
 }
 
 }  // namespace
@@ -71,8 +73,9 @@ void UIStartPanel::OnInit() {
     Level_Now = refOf(find<Text>("Level_Now"));
     Level_Next = refOf(find<Text>("Level_Next"));
 
-    _engine.bus().subscribe<Event_ShowStartButton>([this](const Event_ShowStartButton&) { OnShowStartButton(); }) |
-        addTo(subscriptions());
+    _engine.bus().subscribe<Event_ShowStartButton>([this](const Event_ShowStartButton&) {
+        OnShowStartButton();
+    }) | addTo(subscriptions());
 
     GameObject& panel = *root();
     _panelGroup = Ref<CanvasGroup>(panel.addComponent<CanvasGroup>());
@@ -119,8 +122,9 @@ void UIStartPanel::OnOpen(PanelData*) {
     subscribeClick(Btn_VIP_Close, _openButtons, [this] { OnVipCloseClicked(); });
 
     _showRoutine.clear();
-    for (Component* c : {static_cast<Component*>(Btn_Start.get()), static_cast<Component*>(Btn_VIP_Start.get()),
-                         static_cast<Component*>(Btn_VIP_Close.get()), static_cast<Component*>(Target.get())}) {
+    for (Component* c :
+         {static_cast<Component*>(Btn_Start.get()), static_cast<Component*>(Btn_VIP_Start.get()),
+          static_cast<Component*>(Btn_VIP_Close.get()), static_cast<Component*>(Target.get())}) {
         if (!c) continue;
         _engine.tweens().killTarget(&c->transform());
         c->transform().setLocalScale(Vector3(0.0f));
@@ -169,6 +173,8 @@ Routine UIStartPanel::BuildLevelStripIE() {
     co_await nextFrame();
     if (!Group) co_return;
 
+    // The row is arranged and fitted before its layout stops, whichever phase of the frame this is.
+    layoutUiTree(group->gameObject());
     if (layout) layout->enabled = false;
     if (fitter) fitter->enabled = false;
     if (Image* background = Img_LevelBg.get())
@@ -212,7 +218,8 @@ void UIStartPanel::PlaceTarget() {
     glm::vec2 local{0.0f, 200.0f};
     if (Camera* camera = _mainCamera ? _mainCamera() : nullptr) {
         const Vector3 screen = camera->worldToScreenPoint(Vector3(0.0f, kTargetWorldY, 0.0f));
-        if (auto point = _engine.panels().canvas().screenPointToLocalPointInRectangle(*panelRect, {screen.x, screen.y}))
+        if (auto point = _engine.panels().canvas().screenPointToLocalPointInRectangle(*panelRect,
+                                                                                      {screen.x, screen.y}))
             local = *point;
     } else {
         spdlog::warn("{}: no main camera; the target stays in the middle", kName);
@@ -224,10 +231,12 @@ void UIStartPanel::PlaceTarget() {
     local.y = std::clamp(local.y, area.min.y, area.max().y - size.y - 320.0f);
     target->transform().setLocalPosition({local.x, local.y, 0.0f});
 
-    const std::string sprite = _levelFacade.m_IsVipLevel() ? "VipLevelTarget_" + std::to_string(_levelFacade.VipLevel())
-                                                           : "LevelTarget_" + std::to_string(_levelFacade.LevelReal());
+    const std::string sprite = _levelFacade.m_IsVipLevel()
+                                   ? "VipLevelTarget_" + std::to_string(_levelFacade.VipLevel())
+                                   : "LevelTarget_" + std::to_string(_levelFacade.LevelReal());
     if (Transform* picture = target->transform().childCount() > 1 ? &target->transform().child(1) : nullptr)
-        if (Image* image = picture->gameObject().getComponent<Image>()) image->sprite = _atlas->GetSprite(sprite);
+        if (Image* image = picture->gameObject().getComponent<Image>())
+            image->sprite = _atlas->GetSprite(sprite);
 }
 
 Routine UIStartPanel::PopIE(Ref<GameObject> object, bool elastic) {
@@ -248,8 +257,9 @@ Routine UIStartPanel::ShowStartButtonIE() {
         target->setActive(true);
     }
     const bool vip = _dataInGame.IsVip.value();
-    Ref<GameObject> first = vip ? (Btn_VIP_Start ? Ref<GameObject>(Btn_VIP_Start->gameObject()) : Ref<GameObject>())
-                                : (Btn_Start ? Ref<GameObject>(Btn_Start->gameObject()) : Ref<GameObject>());
+    Ref<GameObject> first =
+        vip ? (Btn_VIP_Start ? Ref<GameObject>(Btn_VIP_Start->gameObject()) : Ref<GameObject>())
+            : (Btn_Start ? Ref<GameObject>(Btn_Start->gameObject()) : Ref<GameObject>());
     if (first) {
         first->transform().setLocalScale(Vector3(0.0f));
         first->setActive(true);

@@ -36,7 +36,8 @@ class UIStartPanel : public UIPanel, public IStartPanel {
 
     // `mainCamera` gives the stage's camera once the main scene has built it.
     UIStartPanel(Engine& engine, Module_DataSave& dataSave, LevelShowIndex& levelShowIndex,
-                 LevelFacade& levelFacade, Module_DataInGame& dataInGame, std::function<Camera*()> mainCamera);
+                 LevelFacade& levelFacade, Module_DataInGame& dataInGame,
+                 std::function<Camera*()> mainCamera);
     ~UIStartPanel() override;
 
     // Fades the level strip in.

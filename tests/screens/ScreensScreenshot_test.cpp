@@ -48,7 +48,7 @@ TEST(ScreensScreenshot, StartAndPlayingScreensOverTheStage) {
 
     h.engine.panels().close(UIStartPanel::kName);
     h.engine.panels().open(UIPlayingPanel::kName, UILevel::Common);
-    h.advance(0.6);
+    h.advance(1.3);
     KeepScreenshot(Shot(h, display), "playing_screen_entrance.png");
     LevelFacade& level = *Services(h).levelFacade;
     level.NowPlayProcessState = PlayProcessStates::Paint;
@@ -63,13 +63,6 @@ TEST(ScreensScreenshot, StartAndPlayingScreensOverTheStage) {
     h.advance(2.5);
     const PixelImage playing = Shot(h, display);
     KeepScreenshot(playing, "playing_screen_paint.png");
-    {
-        Transform& row = h.engine.panels().get(UIPlayingPanel::kName)->findObject("ChooseGroup")->transform();
-        for (std::size_t i = 0; i < row.childCount(); ++i)
-            printf("DBG child %zu %s x=%f active=%d\n", i, row.child(i).gameObject().name().c_str(), row.child(i).localPosition().x, row.child(i).gameObject().activeSelf());
-        printf("DBG keys %zu\n", keys.size());
-    }
-
     level.NowPlayProcessState = PlayProcessStates::Makeup;
     level.NeedIndexes() = {1, 2, 3};
     h.engine.bus().publish(Event_ChangeTitle{"化妆"});

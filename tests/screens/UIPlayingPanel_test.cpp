@@ -100,13 +100,14 @@ TEST(UIPlayingPanel, ProgressBarFollowsProcess) {
 // In every step but the four the player ends at will, a met goal moves the level on at once.
 TEST(UIPlayingPanel, StepCompleteMovesOnAtOnceOrShowsTheNextButton) {
     using S = PlayProcessStates;
-    for (const S state : {S::Cut, S::Paint, S::Brush, S::Makeup, S::Erase, S::MakeNecklace, S::Puzzle, S::DyeNails,
-                          S::Sticky, S::Shave, S::Iron}) {
+    for (const S state : {S::Cut, S::Paint, S::Brush, S::Makeup, S::Erase, S::MakeNecklace, S::Puzzle,
+                          S::DyeNails, S::Sticky, S::Shave, S::Iron}) {
         SCOPED_TRACE(enumName(state));
         PlayingScreen s;
         ASSERT_TRUE(s.panel);
         const float hidden = s.nextX();
-        const bool offersNext = state == S::Paint || state == S::Brush || state == S::Erase || state == S::Iron;
+        const bool offersNext =
+            state == S::Paint || state == S::Brush || state == S::Erase || state == S::Iron;
         s.level().NowPlayProcessState = state;
         s.data().StepComplete = true;
         s.h.advance(0.3);
@@ -156,6 +157,10 @@ TEST(UIPlayingPanel, ChoiceRowHasOneButtonPerChoiceWhateverWasBuiltBefore) {
             ASSERT_TRUE(picture);
             EXPECT_EQ(picture->color, *ParseHtmlColor("#" + s.level().Colors().at(needs[i])));
             EXPECT_FALSE(s.row().child(i).gameObject().getComponent<Image>()) << "no card under a colour";
+            if (i > 0) {
+                EXPECT_GT(s.row().child(i).localPosition().x, s.row().child(i - 1).localPosition().x + 100.0f)
+                    << "side by side";
+            }
         }
         // The first colour is chosen for the player.
         std::vector<std::string> expected(n, "未选中框");
@@ -224,7 +229,8 @@ TEST(UIPlayingPanel, MakeupRowShowsStickersAndKeepsItsFrames) {
         EXPECT_EQ(SpriteName(sticker), stickers[i]);
         EXPECT_FALSE(sticker->raycastTarget);
         EXPECT_FLOAT_EQ(button.find("Img")->localScale().x, 0.7f);
-        EXPECT_EQ(SpriteName(button.find("Frame")->gameObject().getComponent<Image>()).rfind("装饰框_", 0), 0u);
+        EXPECT_EQ(SpriteName(button.find("Frame")->gameObject().getComponent<Image>()).rfind("装饰框_", 0),
+                  0u);
         framesBefore.push_back(SpriteName(button.find("Frame")->gameObject().getComponent<Image>()));
     }
     s.tapObject(s.row().child(1).gameObject());
@@ -262,7 +268,8 @@ TEST(UIPlayingPanel, NailPolishRowSlidesInAndItsTapsMarkTheChoiceRow) {
     ASSERT_EQ(s.polishRow().childCount(), 4u);
     const char* polishes[] = {"NailPolish_4", "NailPolish_2", "NailPolish_6", "NailPolish_1"};
     for (std::size_t i = 0; i < 4; ++i)
-        EXPECT_EQ(SpriteName(s.polishRow().child(i).child(1).gameObject().getComponent<Image>()), polishes[i]);
+        EXPECT_EQ(SpriteName(s.polishRow().child(i).child(1).gameObject().getComponent<Image>()),
+                  polishes[i]);
 
     s.tapObject(s.polishRow().child(2).gameObject());
     EXPECT_EQ(s.h.all("Event_ChooseButtonClick").back()->field("_index"), "2");

@@ -44,7 +44,8 @@ TEST(UIStartPanel, LevelStripShowsBigLevelAndTickedMarks) {
         const char* next;
         int ticked;
     };
-    for (const Case& c : {Case{1, "1", "2", 1}, Case{4, "1", "2", 4}, Case{6, "2", "3", 2}, Case{9, "3", "4", 1}}) {
+    for (const Case& c :
+         {Case{1, "1", "2", 1}, Case{4, "1", "2", 4}, Case{6, "2", "3", 2}, Case{9, "3", "4", 1}}) {
         SCOPED_TRACE(c.showLevel);
         StartScreen s(c.showLevel, c.showLevel);
         ASSERT_TRUE(s.panel);
@@ -55,9 +56,13 @@ TEST(UIStartPanel, LevelStripShowsBigLevelAndTickedMarks) {
         // The current level's badge, four marks, the next level's badge.
         ASSERT_EQ(group.childCount(), 6u);
         for (int i = 1; i <= 4; ++i) {
-            const Image* tick = group.child(static_cast<std::size_t>(i)).find("Img")->gameObject().getComponent<Image>();
+            const Image* tick =
+                group.child(static_cast<std::size_t>(i)).find("Img")->gameObject().getComponent<Image>();
             EXPECT_EQ(SpriteName(tick), i <= c.ticked ? "已通关卡-图标" : "未通关卡-图标") << "mark " << i;
         }
+        for (std::size_t i = 1; i < group.childCount(); ++i)
+            EXPECT_GT(group.child(i).localPosition().x, group.child(i - 1).localPosition().x + 50.0f)
+                << "in a row";
         // The strip's background follows the row it holds.
         const float rowWidth = s.object("Group")->getComponent<RectTransform>()->size().x;
         EXPECT_GT(rowWidth, 4 * 60.0f);
@@ -116,17 +121,20 @@ TEST(UIStartPanel, ButtonsWaitForTheModelThenStartBeginsTheLevel) {
     EXPECT_EQ(mission->field("_Name"), "LevelStart");
     EXPECT_EQ(mission->fields["_Parameters"]["Level"], "0007") << "padded to four digits";
     std::vector<std::string> states;
-    for (const auto* line : s.h.all("Event_GameStateChange")) states.push_back(line->field("_GameStateChange"));
+    for (const auto* line : s.h.all("Event_GameStateChange"))
+        states.push_back(line->field("_GameStateChange"));
     EXPECT_EQ(std::count(states.begin(), states.end(), "Start"), 1);
     EXPECT_EQ(SoundCount(s.h, "按钮_AudNor"), sounds + 1);
 }
 
 struct VipStartScreen : StartScreen {
     VipStartScreen() : StartScreen(6, 6) {
-        h.engine.bus().subscribe<Event_SDK_JudgeRewardAdState>(
-            [this](const Event_SDK_JudgeRewardAdState& m) { adLoaded = m.m_callback; }) | addTo(listeners);
-        h.engine.bus().subscribe<Event_SDK_OpenRewardAd>(
-            [this](const Event_SDK_OpenRewardAd& m) { adOutcome = m.m_Callback; }) | addTo(listeners);
+        h.engine.bus().subscribe<Event_SDK_JudgeRewardAdState>([this](const Event_SDK_JudgeRewardAdState& m) {
+            adLoaded = m.m_callback;
+        }) | addTo(listeners);
+        h.engine.bus().subscribe<Event_SDK_OpenRewardAd>([this](const Event_SDK_OpenRewardAd& m) {
+            adOutcome = m.m_Callback;
+        }) | addTo(listeners);
         Services(h).dataInGame->IsVip = true;
         h.advance(0.2);
         modelEntered();

@@ -42,7 +42,8 @@ inline std::string SpriteName(const Image* image) {
 
 // Keeps a screenshot when ATELIER_SCREENSHOT_DIR names a folder.
 inline void KeepScreenshot(const PixelImage& image, const std::string& name) {
-    if (const char* dir = std::getenv("ATELIER_SCREENSHOT_DIR")) writePng(std::string(dir) + "/" + name, image);
+    if (const char* dir = std::getenv("ATELIER_SCREENSHOT_DIR"))
+        writePng(std::string(dir) + "/" + name, image);
 }
 
 }  // namespace atelier::testing

@@ -35,7 +35,8 @@ SpritePicture levelBadge(bool now) {
 // A white speech bubble whose tail points down at the model.
 SpritePicture targetBubble() {
     SpritePainter p(240, 270);
-    const Shape body = unite(roundRect({10, 10}, {230, 226}, 40), polygon({{98, 220}, {142, 220}, {120, 262}}));
+    const Shape body =
+        unite(roundRect({10, 10}, {230, 226}, 40), polygon({{98, 220}, {142, 220}, {120, 262}}));
     p.shadow(body, {0, 6}, 6, Color::black().withAlpha(0.2f));
     p.fillOutlined(body, Paint::gradient(Color::white(), kCream, 10, 262), kPink.deep, 5);
     p.stroke(roundRect({24, 24}, {216, 212}, 30), kPink.light, 3);
