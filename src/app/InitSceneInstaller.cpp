@@ -92,7 +92,9 @@ std::unique_ptr<InitSceneServices> InstallInitScene(Engine& engine, const GameSe
     engine.panels().registerPanel(UIPermanentPanel::kName, [&engine, services] {
         return std::make_unique<UIPermanentPanel>(*services->dataSave, engine.tweens(), engine.panels().atlases());
     });
-    engine.panels().registerPanel(UIEffectPanel::kName, [] { return std::make_unique<UIEffectPanel>(); });
+    engine.panels().registerPanel(UIEffectPanel::kName, [&engine, services] {
+        return std::make_unique<UIEffectPanel>(*services->resources, engine.random());
+    });
     engine.panels().registerPanel(UITutorialsPanel::kName, [&engine, services] {
         // The hand points at the stage through its main camera, once the main scene has built it.
         return std::make_unique<UITutorialsPanel>(engine.routines(), engine.tweens(), engine.panels().atlases(),

@@ -22,6 +22,12 @@ std::unique_ptr<MainSceneServices> InstallMainScene(Engine& engine, const GameSe
                                                               *s->stage.brain);
     life.bind(*s->virtualCamera);
 
+    s->modelFacade = std::make_unique<ModelFacade>(bus);
+    life.bind(*s->modelFacade);
+    s->modelCreate = std::make_unique<ModelCreate>(bus, engine.scene(), *initScene.resources, *s->modelFacade,
+                                                   s->stage.charactersPoint, engine.clock(), engine.audio());
+    life.bind(*s->modelCreate);
+
     s->levelManager = std::make_unique<LevelManager>(bus, engine.timers(), levelFacade);
     life.bind(*s->levelManager);
 
@@ -45,6 +51,13 @@ std::unique_ptr<MainSceneServices> InstallMainScene(Engine& engine, const GameSe
     life.bind(*s->controller);
     s->inputHandler = std::make_unique<PlayerInputHandler>(*s->inputState, engine.pointer());
     life.bind(*s->inputHandler);
+
+    s->effectTime = std::make_unique<EffectTimeBinding>(engine.clock(), engine.random());
+    s->effect = std::make_unique<Module_Effect>(
+        Module_Effect::Services{bus, engine.routines(), engine.timers(), engine.panels(), engine.audio(),
+                                engine.random(), engine.scene(), *initScene.resources},
+        *initScene.dataSave, s->stage.effects);
+    life.bind(*s->effect);
 
     s->screenshot = std::make_unique<Module_Screenshot>(levelFacade, engine.graphics());
     s->light = std::make_unique<Module_Light>(levelFacade, s->stage.mainLight);

@@ -3,7 +3,10 @@
 
 #include "app/Module_GameSceneInit.h"
 #include "app/settings/GameSettingsInstaller.h"
+#include "character/ModelCreate.h"
+#include "character/ModelFacade.h"
 #include "content/MainStage.h"
+#include "feedback/Module_Effect.h"
 #include "feedback/Module_Light.h"
 #include "feedback/Module_Screenshot.h"
 #include "feedback/Module_VirtualCamera.h"
@@ -13,6 +16,7 @@
 #include "level/PlayerInputHandler.h"
 #include "level/PlayerInputState.h"
 #include "platform/engine/service_lifecycle.h"
+#include "platform/particles/effect_time.h"
 
 namespace atelier {
 
@@ -28,7 +32,8 @@ struct MainSceneServices {
 
     // The debug tool; TimeLineFacade, the step facades.
     std::unique_ptr<Module_VirtualCamera> virtualCamera;
-    // ModelFacade, ModelCreate.
+    std::unique_ptr<ModelFacade> modelFacade;
+    std::unique_ptr<ModelCreate> modelCreate;
     std::unique_ptr<LevelManager> levelManager;
     // LevelCreate; RoomCreate, RoomFacade; FurnitureCreate.
     std::unique_ptr<PlayProcessStateFactory> stateFactory;
@@ -36,7 +41,10 @@ struct MainSceneServices {
     std::unique_ptr<Module_Controller> controller;
     std::unique_ptr<PlayerInputState> inputState;
     std::unique_ptr<PlayerInputHandler> inputHandler;
-    // Module_StageActing, Module_Effect.
+    // Module_StageActing.
+    // Particle systems and effect animations run on the game clock while the play scene lives.
+    std::unique_ptr<EffectTimeBinding> effectTime;
+    std::unique_ptr<Module_Effect> effect;
     std::unique_ptr<Module_Screenshot> screenshot;
     std::unique_ptr<Module_Light> light;
     // FurnitureCameraWalk.

@@ -4,6 +4,7 @@
 #include "content/GarmentContent.h"
 #include "content/ModelContent.h"
 #include "content/RoomContent.h"
+#include "content/effects/EffectContent.h"
 
 namespace atelier {
 
@@ -11,6 +12,7 @@ void RegisterGameContent(ContentRegistry& registry) {
     content::registerModelContent(registry);
     content::registerGarmentContent(registry);
     content::registerRoomContent(registry);
+    content::registerEffectContent(registry);
     // The plain cloth material the printing step copies a garment's look onto.
     registry.addMaterial("Mat_Cloth_Normal",
                          [](Resources&) { return content::toon(Color::white(), content::clothLook()); });

@@ -45,10 +45,12 @@ TEST(MainSceneInstaller, ControllerEntersStartAndInputRefreshesBeforeTheStepUpda
     h.start();
     ASSERT_TRUE(h.runUntil("@step", "state", "Start"));
     MainSceneServices& s = *h.game->mainScene();
-    const std::vector<IInitializable*> expected = {s.virtualCamera.get(), s.levelManager.get(), s.controller.get(),
-                                                   s.gameSceneInit.get()};
+    const std::vector<IInitializable*> expected = {
+        s.virtualCamera.get(), s.modelFacade.get(), s.modelCreate.get(),  s.levelManager.get(),
+        s.controller.get(),    s.effect.get(),      s.gameSceneInit.get()};
     EXPECT_EQ(s.lifecycle.initializationOrder(), expected);
-    EXPECT_EQ(s.lifecycle.initializationOrder().back(), s.gameSceneInit.get()) << "the main scene's last service";
+    EXPECT_EQ(s.lifecycle.initializationOrder().back(), s.gameSceneInit.get())
+        << "the main scene's last service";
     EXPECT_EQ(s.controller->CurrentKind(), PlayProcessStates::Start);
 
     // Every kind the game plays so far can be made; Decal, PaintWithMask and Band are refused.

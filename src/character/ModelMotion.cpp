@@ -1,0 +1,185 @@
+#include "character/ModelMotion.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace atelier {
+
+namespace {
+
+constexpr float kTau = 6.2831853f;
+
+int pick(float variant, int lowest, int highest) {
+    return std::clamp(static_cast<int>(std::lround(variant)), lowest, highest);
+}
+
+float wave(float time, float period, float phase = 0.0f) {
+    return std::sin(kTau * (time / period + phase));
+}
+
+// 0 to 1 over `span` seconds, eased at both ends: how far into a held pose the clip has moved.
+float settle(float time, float span) {
+    const float t = std::clamp(time / span, 0.0f, 1.0f);
+    return t * t * (3.0f - 2.0f * t);
+}
+
+void turn(BoneTurns& turns, const char* bone, Vector3 degrees) {
+    turns[bone] += degrees;
+}
+
+// Her arms hang a little away from the body; raising one outwards turns her left arm negatively about
+// z and her right one positively.
+void side(BoneTurns& t, char which, const char* bone, Vector3 degreesForLeft) {
+    const float mirror = which == 'L' ? 1.0f : -1.0f;
+    const std::string name = std::string("Bip001 ") + which + " " + bone;
+    t[name] += Vector3(degreesForLeft.x, degreesForLeft.y * mirror, degreesForLeft.z * mirror);
+}
+
+void breathe(BoneTurns& t, float time) {
+    turn(t, "Bip001 Spine1", {1.5f * wave(time, 3.2f), 0, 0});
+    turn(t, "Bip001 Head", {1.2f * wave(time, 3.2f, 0.25f), 0, 0});
+    side(t, 'L', "UpperArm", {0, 0, -2.0f - 1.5f * wave(time, 3.2f)});
+    side(t, 'R', "UpperArm", {0, 0, -2.0f - 1.5f * wave(time, 3.2f)});
+}
+
+void handOnHip(BoneTurns& t, char which, float amount) {
+    side(t, which, "UpperArm", Vector3{8, 0, -38} * amount);
+    side(t, which, "Forearm", Vector3{-20, 0, 80} * amount);
+}
+
+void idle(BoneTurns& t, int variant, float time) {
+    breathe(t, time);
+    if (variant == 2) {
+        // Weight from one foot to the other, looking about.
+        turn(t, "Bip001 Pelvis", {0, 0, 3.0f * wave(time, 4.0f)});
+        turn(t, "Bip001 Spine", {0, 0, -2.5f * wave(time, 4.0f)});
+        turn(t, "Bip001 Head", {0, 18.0f * wave(time, 4.0f, 0.1f), 0});
+    } else if (variant == 3) {
+        handOnHip(t, 'L', 1.0f);
+        turn(t, "Bip001 Head", {0, 0, 4.0f + 2.0f * wave(time, 3.0f)});
+    }
+}
+
+void angry(BoneTurns& t, float time) {
+    const float in = settle(time, 0.35f);
+    for (char s : {'L', 'R'}) {
+        side(t, s, "UpperArm", Vector3{-35, 0, 12} * in);
+        side(t, s, "Forearm", Vector3{-95, 0, 35} * in);
+    }
+    turn(t, "Bip001 Head", {-6.0f * in, 14.0f * wave(time, 0.5f) * in, 0});
+    turn(t, "Bip001 Spine1", {-4.0f * in, 0, 0});
+}
+
+void pose(BoneTurns& t, int variant, float time) {
+    const float in = settle(time, 0.6f);
+    breathe(t, time);
+    if (variant == 1) {
+        handOnHip(t, 'R', in);
+        turn(t, "Bip001 Head", Vector3{-4, -12, 8} * in);
+        turn(t, "Bip001 Pelvis", Vector3{0, 0, 5} * in);
+    } else if (variant == 2) {
+        for (char s : {'L', 'R'}) side(t, s, "UpperArm", Vector3{-10, 0, -140} * in);
+        turn(t, "Bip001 Head", Vector3{-8, 0, 0} * in);
+    } else {
+        handOnHip(t, 'L', in);
+        side(t, 'R', "UpperArm", Vector3{-20, 0, -150} * in);
+        side(t, 'R', "Forearm", Vector3{-70, 0, 0} * in);
+        turn(t, "Bip001 Spine1", Vector3{0, 0, -6} * in);
+    }
+}
+
+void walk(BoneTurns& t, float time) {
+    const float step = wave(time, 1.0f);
+    turn(t, "Bip001 Pelvis", {0, 5.0f * step, 0});
+    turn(t, "Bip001 Spine1", {3.0f, -4.0f * step, 0});
+    side(t, 'L', "Thigh", {-25.0f * step, 0, 0});
+    side(t, 'R', "Thigh", {25.0f * step, 0, 0});
+    side(t, 'L', "Calf", {30.0f * std::max(0.0f, step), 0, 0});
+    side(t, 'R', "Calf", {30.0f * std::max(0.0f, -step), 0, 0});
+    side(t, 'L', "UpperArm", {20.0f * step, 0, -4});
+    side(t, 'R', "UpperArm", {-20.0f * step, 0, -4});
+}
+
+void happy(BoneTurns& t, int variant, float time) {
+    const float in = settle(time, 0.3f);
+    if (variant == 1) {
+        // A twirl on the spot with open arms.
+        turn(t, "Bip001", {0, 360.0f * settle(time - 0.2f, 1.4f), 0});
+        for (char s : {'L', 'R'}) side(t, s, "UpperArm", Vector3{0, 0, -65} * in);
+    } else if (variant == 2) {
+        const float clap = 0.5f + 0.5f * wave(time, 0.33f);
+        for (char s : {'L', 'R'}) {
+            // Forward, and the hands come together in front of her.
+            side(t, s, "UpperArm", Vector3{-60, 15.0f * clap, 0} * in);
+            side(t, s, "Forearm", Vector3{-40, 25.0f * clap, 0} * in);
+        }
+        turn(t, "Bip001 Head", Vector3{-5, 0, 0} * in);
+    } else {
+        side(t, 'R', "UpperArm", Vector3{-75, 0, 10} * in);
+        side(t, 'R', "Forearm", Vector3{-55, 0, 0} * in);
+        turn(t, "Bip001 Head", {6.0f * std::max(0.0f, wave(time, 0.6f)) * in, 0, 6.0f * in});
+        handOnHip(t, 'L', in);
+    }
+}
+
+}  // namespace
+
+ModelClip ModelMotionClip(ModelAnimatorStates state, float variant) {
+    ModelClip clip;
+    clip.state = state;
+    switch (state) {
+        case ModelAnimatorStates::Idle:
+            if (variant < 0) {
+                clip.variant = -1;
+                clip.length = 2.0f;
+                clip.loop = false;
+                clip.events = {{0.2f, "M_angry"}};
+            } else {
+                clip.variant = pick(variant, 1, 3);
+                clip.length = 12.0f;
+            }
+            break;
+        case ModelAnimatorStates::Pose:
+            clip.variant = pick(variant, 1, 3);
+            clip.length = 6.4f;
+            break;
+        case ModelAnimatorStates::Walk:
+            clip.length = 1.0f;
+            break;
+        case ModelAnimatorStates::Happy: {
+            clip.variant = pick(variant, 1, 3);
+            clip.length = 2.2f;
+            clip.loop = false;
+            static const char* const voices[] = {"M_happy_1", "M_happy_2", "M_happy_3"};
+            clip.events = {{0.15f, voices[clip.variant - 1]}};
+            break;
+        }
+    }
+    return clip;
+}
+
+BoneTurns ModelMotionSample(const ModelClip& clip, float time) {
+    // Looping clips are made of whole periods and settled holds, so they run on without wrapping.
+    const float t = clip.loop ? std::max(time, 0.0f) : std::clamp(time, 0.0f, clip.length);
+    BoneTurns turns;
+    switch (clip.state) {
+        case ModelAnimatorStates::Idle:
+            if (clip.variant < 0)
+                angry(turns, t);
+            else
+                idle(turns, clip.variant, t);
+            break;
+        case ModelAnimatorStates::Pose:
+            pose(turns, clip.variant, t);
+            break;
+        case ModelAnimatorStates::Walk:
+            walk(turns, t);
+            break;
+        case ModelAnimatorStates::Happy:
+            happy(turns, clip.variant, t);
+            break;
+    }
+    return turns;
+}
+
+}  // namespace atelier

@@ -1,0 +1,280 @@
+#include "content/effects/EffectContent.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "content/ContentArt.h"
+#include "content/effects/WordsPop.h"
+#include "platform/particles/particle_system.h"
+#include "platform/particles/ui_particle_graphic.h"
+#include "platform/render/material.h"
+#include "platform/render/shader_catalog.h"
+#include "platform/render/texture.h"
+#include "platform/resources/content_registry.h"
+#include "platform/resources/resources.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/scene.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+
+namespace atelier::content {
+namespace {
+
+constexpr const char* kSparkTexture = "Tex_Particle_Spark";
+constexpr const char* kGlowTexture = "Tex_Particle_Glow";
+constexpr const char* kSparkMaterial = "Mat_Particle_Spark";
+
+// White pictures (the particle's colour tints them) with soft alpha. Symmetric, so row order is moot.
+std::shared_ptr<Texture> particleTexture(bool star) {
+    constexpr int kSize = 64;
+    auto texture = std::make_shared<Texture>(kSize, kSize, Color::clear());
+    texture->wrapMode = WrapMode::Clamp;
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) {
+            const float u = (static_cast<float>(x) + 0.5f) / kSize * 2.0f - 1.0f;
+            const float v = (static_cast<float>(y) + 0.5f) / kSize * 2.0f - 1.0f;
+            const float r = std::sqrt(u * u + v * v);
+            float a = std::clamp(1.0f - r, 0.0f, 1.0f);
+            a = a * a;  // a soft glow
+            if (star) {
+                // Four thin rays and a bright core: the twinkle of a sparkle.
+                const float rays =
+                    std::max(std::clamp(1.0f - std::abs(u) * 14.0f, 0.0f, 1.0f) * (1.0f - std::abs(v)),
+                             std::clamp(1.0f - std::abs(v) * 14.0f, 0.0f, 1.0f) * (1.0f - std::abs(u)));
+                const float core = std::clamp(1.0f - r * 3.0f, 0.0f, 1.0f);
+                a = std::clamp(rays + core + a * 0.35f, 0.0f, 1.0f);
+            }
+            texture->setPixel(x, y, Color{1.0f, 1.0f, 1.0f, a});
+        }
+    }
+    return texture;
+}
+
+std::shared_ptr<const CpuTexture> uiPicture(Resources& resources, const char* name) {
+    std::shared_ptr<Texture> texture = resources.loadTexture(name);
+    return texture ? toCpuTexture(*texture) : nullptr;
+}
+
+GameObject& uiNode(Scene& templates, const std::string& name, Transform* parent) {
+    GameObject& object = templates.createObject(name, parent);
+    object.addComponent<RectTransform>().sizeDelta = {0.0f, 0.0f};
+    return object;
+}
+
+// A screen particle system (drawn with the UI) under `parent`.
+ParticleSystem& uiParticles(Scene& templates, const std::string& name, Transform& parent,
+                            std::shared_ptr<const CpuTexture> picture) {
+    GameObject& object = uiNode(templates, name, &parent);
+    object.addComponent<UIParticleGraphic>().texture = std::move(picture);
+    auto& ps = object.addComponent<ParticleSystem>();
+    ps.flatZ = true;
+    ps.looping = false;
+    ps.rateOverTime = 0.0f;
+    return ps;
+}
+
+Color gold() {
+    return hex(0xFFE37A);
+}
+Color pink() {
+    return hex(0xFF7EB8);
+}
+
+// Praise words with a ring of sparkles. Units: the panel shows the effect at scale 1000 (1 = 1000 px).
+void buildWords(Resources& resources, Scene& templates, GameObject& root, const char* words, Color face) {
+    root.addComponent<RectTransform>().sizeDelta = {0.0f, 0.0f};
+    root.addComponent<WordsPop>();
+    GameObject& label = templates.createObject("Words", &root.transform());
+    label.addComponent<RectTransform>().sizeDelta = {520.0f, 150.0f};
+    label.addComponent<CanvasGroup>();
+    auto& text = label.addComponent<Text>();
+    text.text = words;
+    text.fontSize = 92;
+    text.color = face;
+    text.wrap = false;
+    text.shadow = true;
+    text.shadowColor = hex(0x8A3A6A, 0.55f);
+    text.shadowOffset = {4.0f, -5.0f};
+    text.raycastTarget = false;
+
+    auto& sparks = uiParticles(templates, "Sparkles", root.transform(), uiPicture(resources, kSparkTexture));
+    sparks.bursts = {{0.0f, 18}, {0.25f, 8}};
+    sparks.duration = 0.5f;
+    sparks.shapeRadius = 0.18f;
+    sparks.startSpeed = {0.08f, 0.22f};
+    sparks.startLifetime = {0.5f, 1.0f};
+    sparks.startSize = {0.03f, 0.07f};
+    sparks.spinSpeed = {-90.0f, 90.0f};
+    sparks.startColor = gold();
+    sparks.startColorAlt = Color::white();
+    sparks.gravity = 0.05f;
+    sparks.growIn = 0.15f;
+    sparks.fadeStart = 0.5f;
+}
+
+// The level-success burst: a bright flash, confetti in three colour pairs and lingering twinkles. Kept by
+// the stage for the whole run and played again at every success. Units: shown at scale 400.
+GameObject& buildSuccess(Resources& resources, Scene& templates) {
+    GameObject& root = uiNode(templates, "Effect_Success_UI", nullptr);
+    auto& flash = uiParticles(templates, "Flash", root.transform(), uiPicture(resources, kGlowTexture));
+    flash.bursts = {{0.0f, 1}};
+    flash.startLifetime = {0.7f, 0.7f};
+    flash.startSpeed = {0.0f, 0.0f};
+    flash.startSize = {1.4f, 1.4f};
+    flash.startColor = Color{1.0f, 0.95f, 0.75f, 0.9f};
+    flash.startColorAlt = flash.startColor;
+    flash.growIn = 0.25f;
+    flash.endSizeScale = 1.8f;
+    flash.fadeStart = 0.2f;
+
+    const std::array<std::pair<Color, Color>, 3> confettiColours{
+        {{pink(), hex(0xFFB3D1)}, {hex(0x7FD8FF), hex(0xB59CFF)}, {gold(), hex(0x9BF0B0)}}};
+    for (std::size_t i = 0; i < confettiColours.size(); ++i) {
+        auto& confetti = uiParticles(templates, "Confetti_" + std::to_string(i + 1), root.transform(),
+                                     i == 2 ? uiPicture(resources, kSparkTexture) : nullptr);
+        confetti.bursts = {{0.0f, 30}, {0.15f, 14}};
+        confetti.duration = 0.3f;
+        confetti.direction = {0.0f, 1.0f, 0.0f};
+        confetti.coneAngle = 80.0f;
+        confetti.shapeRadius = 0.1f;
+        confetti.startSpeed = {1.4f, 2.6f};
+        confetti.startLifetime = {1.2f, 1.9f};
+        confetti.startSize = i == 2 ? ParticleRange{0.08f, 0.14f} : ParticleRange{0.035f, 0.06f};
+        confetti.startRotation = {0.0f, 360.0f};
+        confetti.spinSpeed = {-360.0f, 360.0f};
+        confetti.startColor = confettiColours[i].first;
+        confetti.startColorAlt = confettiColours[i].second;
+        confetti.gravity = 3.2f;
+        confetti.drag = 1.6f;
+        confetti.fadeStart = 0.7f;
+        confetti.maxParticles = 120;
+        confetti.randomSeed = 0;
+    }
+
+    auto& twinkles =
+        uiParticles(templates, "Twinkles", root.transform(), uiPicture(resources, kSparkTexture));
+    twinkles.duration = 1.2f;
+    twinkles.rateOverTime = 26.0f;
+    twinkles.shapeRadius = 0.75f;
+    twinkles.startSpeed = {0.0f, 0.06f};
+    twinkles.startLifetime = {0.4f, 0.8f};
+    twinkles.startSize = {0.06f, 0.14f};
+    twinkles.startColor = Color::white();
+    twinkles.startColorAlt = gold();
+    twinkles.growIn = 0.3f;
+    twinkles.fadeStart = 0.4f;
+    return root;
+}
+
+// The unlock sparkle over a newly won item: a soft glow, a ring of stars and a few rising twinkles.
+// Units: shown at scale 400. The effects service removes it after 2 s.
+GameObject& buildUnlock(Resources& resources, Scene& templates) {
+    GameObject& root = uiNode(templates, "Effect_Unlock", nullptr);
+    auto& glow = uiParticles(templates, "Glow", root.transform(), uiPicture(resources, kGlowTexture));
+    glow.bursts = {{0.0f, 1}};
+    glow.startSpeed = {0.0f, 0.0f};
+    glow.startLifetime = {1.0f, 1.0f};
+    glow.startSize = {0.9f, 0.9f};
+    glow.startColor = Color{1.0f, 0.92f, 0.6f, 0.85f};
+    glow.startColorAlt = glow.startColor;
+    glow.growIn = 0.2f;
+    glow.endSizeScale = 1.4f;
+    glow.fadeStart = 0.3f;
+
+    auto& ring = uiParticles(templates, "Ring", root.transform(), uiPicture(resources, kSparkTexture));
+    ring.bursts = {{0.0f, 16}};
+    ring.shapeRadius = 0.05f;
+    ring.startSpeed = {0.5f, 0.7f};
+    ring.drag = 2.2f;
+    ring.startLifetime = {0.7f, 1.1f};
+    ring.startSize = {0.1f, 0.18f};
+    ring.spinSpeed = {-120.0f, 120.0f};
+    ring.startColor = Color::white();
+    ring.startColorAlt = gold();
+    ring.fadeStart = 0.45f;
+
+    auto& rising = uiParticles(templates, "Rising", root.transform(), uiPicture(resources, kSparkTexture));
+    rising.duration = 0.8f;
+    rising.rateOverTime = 18.0f;
+    rising.shapeRadius = 0.35f;
+    rising.direction = {0.0f, 1.0f, 0.0f};
+    rising.coneAngle = 25.0f;
+    rising.startSpeed = {0.2f, 0.45f};
+    rising.startLifetime = {0.5f, 0.9f};
+    rising.startSize = {0.05f, 0.1f};
+    rising.startColor = pink();
+    rising.startColorAlt = Color::white();
+    rising.growIn = 0.2f;
+    return root;
+}
+
+// Sparks shed by the blades while they cut, in the world. The cutting step starts and stops them, so
+// they wait to be played. Sizes in metres.
+GameObject& buildScissor(Resources& resources, Scene& templates) {
+    GameObject& root = templates.createObject("Effect_Scissor");
+    GameObject& object = templates.createObject("Sparks", &root.transform());
+    auto& ps = object.addComponent<ParticleSystem>();
+    ps.setSharedMaterial(resources.loadMaterial(kSparkMaterial));
+    ps.castShadows = false;
+    ps.receiveShadows = false;
+    ps.playOnAwake = false;
+    ps.looping = true;
+    ps.duration = 1.0f;
+    ps.rateOverTime = 45.0f;
+    ps.shapeRadius = 0.01f;
+    ps.startSpeed = {0.15f, 0.45f};
+    ps.startLifetime = {0.25f, 0.5f};
+    ps.startSize = {0.015f, 0.04f};
+    ps.startRotation = {0.0f, 90.0f};
+    ps.startColor = Color::white();
+    ps.startColorAlt = hex(0xA8E4FF);
+    ps.gravity = 0.8f;
+    ps.drag = 1.0f;
+    ps.fadeStart = 0.4f;
+    ps.maxParticles = 80;
+    return root;
+}
+
+}  // namespace
+
+void registerEffectContent(ContentRegistry& registry) {
+    registry.addTexture(kSparkTexture, [](Resources&) { return particleTexture(true); });
+    registry.addTexture(kGlowTexture, [](Resources&) { return particleTexture(false); });
+    // Additive and unlit: sparks brighten what is behind them and never hide it.
+    registry.addMaterial(kSparkMaterial, [](Resources& resources) {
+        auto material = std::make_shared<Material>("Unlit");
+        material->setMainTexture(resources.loadTexture(kSparkTexture));
+        material->setInt("_SrcBlend", 5);
+        material->setInt("_DstBlend", 1);
+        material->setInt("_ZWrite", 0);
+        material->setInt("_Cull", 0);
+        material->setRenderQueue(kRenderQueueTransparent);
+        return material;
+    });
+
+    struct Words {
+        const char* name;
+        const char* text;
+        Color face;
+    };
+    static const std::array<Words, 3> kWords{{
+        {"Effect_Text_1", "太棒了！", hex(0xFF6FAE)},
+        {"Effect_Text_2", "好漂亮！", hex(0xFFB53D)},
+        {"Effect_Text_3", "完美！", hex(0x9A7BFF)},
+    }};
+    for (const Words& words : kWords) {
+        registry.addTemplate(words.name, [words](Resources& resources, Scene& templates) -> GameObject& {
+            GameObject& root = templates.createObject(words.name);
+            buildWords(resources, templates, root, words.text, words.face);
+            return root;
+        });
+    }
+    registry.addTemplate("Effect_Success_UI", buildSuccess);
+    registry.addTemplate("Effect_Unlock", buildUnlock);
+    registry.addTemplate("Effect_Scissor", buildScissor);
+}
+
+}  // namespace atelier::content
