@@ -12,6 +12,7 @@
 #include "screens/UIPlayingPanel.h"
 #include "screens/UISettingsPanel.h"
 #include "screens/UIStartPanel.h"
+#include "screens/UISuccessPanel.h"
 #include "screens/UITutorialsPanel.h"
 
 namespace atelier {
@@ -115,6 +116,13 @@ std::unique_ptr<InitSceneServices> InstallInitScene(Engine& engine, const GameSe
     engine.panels().registerPanel(UIPlayingPanel::kName, [&engine, services] {
         return std::make_unique<UIPlayingPanel>(engine, *services->levelFacade, *services->dataInGame,
                                                 *services->resources);
+    });
+    // The success screen photographs the stage through the play scene's photo service, once it is up.
+    engine.panels().registerPanel(UISuccessPanel::kName, [&engine, services] {
+        return std::make_unique<UISuccessPanel>(
+            engine, *services->dataInGame, *services->levelFacade, *services->levelShowIndex,
+            *services->unlockObjFacade, *services->specialEvent, [services] { return services->screenshot; },
+            [services] { return services->screenshotCamera.get(); });
     });
     return s;
 }

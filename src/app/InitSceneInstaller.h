@@ -32,6 +32,7 @@ namespace atelier {
 class Camera;
 class Engine;
 class IKeyValueStore;
+class Module_Screenshot;
 struct GameDocuments;
 
 // The services that live for the whole run, created with the first scene. Members are in binding order;
@@ -68,6 +69,10 @@ struct InitSceneServices {
     // The stage's main camera, for first-scene screens that look at the stage (the tutorial hand); set by
     // the main scene's installer, empty before.
     Ref<Camera> mainCamera;
+    // The outfit photo and its camera, for the success screen; set by the main scene's installer, empty
+    // before.
+    Module_Screenshot* screenshot = nullptr;
+    Ref<Camera> screenshotCamera;
 };
 
 // Explicit initialisation order of the first three services; all others initialise at 0, in binding order.

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "app/Module_GameSceneInit.h"
+#include "app/Module_StageActing.h"
 #include "app/settings/GameSettingsInstaller.h"
 #include "character/ModelCreate.h"
 #include "character/ModelFacade.h"
@@ -10,11 +11,13 @@
 #include "feedback/Module_Light.h"
 #include "feedback/Module_Screenshot.h"
 #include "feedback/Module_VirtualCamera.h"
+#include "level/LevelCreate.h"
 #include "level/LevelManager.h"
 #include "level/Module_Controller.h"
 #include "level/PlayProcessStateFactory.h"
 #include "level/PlayerInputHandler.h"
 #include "level/PlayerInputState.h"
+#include "level/RoomCreate.h"
 #include "platform/engine/service_lifecycle.h"
 #include "platform/particles/effect_time.h"
 
@@ -35,13 +38,16 @@ struct MainSceneServices {
     std::unique_ptr<ModelFacade> modelFacade;
     std::unique_ptr<ModelCreate> modelCreate;
     std::unique_ptr<LevelManager> levelManager;
-    // LevelCreate; RoomCreate, RoomFacade; FurnitureCreate.
+    std::unique_ptr<LevelCreate> levelCreate;
+    // The stage's RoomFacade is bound right after the room builder.
+    std::unique_ptr<RoomCreate> roomCreate;
+    // FurnitureCreate.
     std::unique_ptr<PlayProcessStateFactory> stateFactory;
     // The view factories.
     std::unique_ptr<Module_Controller> controller;
     std::unique_ptr<PlayerInputState> inputState;
     std::unique_ptr<PlayerInputHandler> inputHandler;
-    // Module_StageActing.
+    std::unique_ptr<Module_StageActing> stageActing;
     // Particle systems and effect animations run on the game clock while the play scene lives.
     std::unique_ptr<EffectTimeBinding> effectTime;
     std::unique_ptr<Module_Effect> effect;

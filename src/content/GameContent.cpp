@@ -1,5 +1,6 @@
 #include "content/GameContent.h"
 
+#include "content/AccessoryContent.h"
 #include "content/ContentArt.h"
 #include "content/GarmentContent.h"
 #include "content/ModelContent.h"
@@ -13,6 +14,7 @@ void RegisterGameContent(ContentRegistry& registry) {
     content::registerGarmentContent(registry);
     content::registerRoomContent(registry);
     content::registerEffectContent(registry);
+    content::registerAccessoryContent(registry);
     // The plain cloth material the printing step copies a garment's look onto.
     registry.addMaterial("Mat_Cloth_Normal",
                          [](Resources&) { return content::toon(Color::white(), content::clothLook()); });

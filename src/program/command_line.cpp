@@ -55,6 +55,10 @@ ParsedCommandLine parseCommandLine(int argc, const char* const* argv) {
         ->check(CLI::NonNegativeNumber);
     app.add_option("--data", o.dataFolder, "documents folder (default: the shipped data/)")
         ->check(CLI::ExistingDirectory);
+    app.add_flag("--autoplay", o.autoplay, "a bot plays like a player through the real input path");
+    auto* levelsOption =
+        app.add_option("--levels", o.autoplayLevels, "with --autoplay: stop once N levels have been credited")
+            ->check(CLI::PositiveNumber);
     CLI::App* validate = app.add_subcommand("validate", "check the documents, print errors, exit 1 on any");
     validate->add_option("--data", o.dataFolder, "documents folder (default: the shipped data/)")
         ->check(CLI::ExistingDirectory);
@@ -84,6 +88,11 @@ ParsedCommandLine parseCommandLine(int argc, const char* const* argv) {
     }
     if (validate->parsed()) {
         o.validate = true;
+        return result;
+    }
+    if (*levelsOption && !o.autoplay) {
+        result.exitCode = 1;
+        result.message = "error: --levels N counts the levels the bot plays; it needs --autoplay\n";
         return result;
     }
     if (*secondsOption) o.seconds = seconds;

@@ -20,6 +20,7 @@
 #include "platform/sqlite/sqlite_key_value_store.h"
 #include "platform/store/memory_key_value_store.h"
 #include "platform/trace/trace_writer.h"
+#include "program/autoplay_bot.h"
 #include "program/screenshot_schedule.h"
 #include "program/validate_command.h"
 
@@ -69,12 +70,37 @@ std::unique_ptr<IKeyValueStore> openSave(const std::string& requested, std::stri
     return std::move(opened.store);
 }
 
+// The bot's result for the player: 0 when it played what was asked (or played on until the run ended).
+int reportAutoplay(const AutoplayBot& bot, const RunOptions& options, double gameSeconds) {
+    switch (bot.outcome()) {
+        case AutoplayBot::Outcome::Failed:
+            std::fprintf(stderr, "%s\n", bot.error().c_str());
+            return 1;
+        case AutoplayBot::Outcome::Finished:
+            std::printf("autoplay: %d levels credited in %.1f s of game time\n", bot.creditedLevels(), gameSeconds);
+            return 0;
+        case AutoplayBot::Outcome::Playing:
+            break;
+    }
+    if (options.autoplayLevels > 0) {
+        std::fprintf(stderr, "autoplay: the run ended after %.1f s with %d of %d levels credited\n", gameSeconds,
+                     bot.creditedLevels(), options.autoplayLevels);
+        return 1;
+    }
+    std::printf("autoplay: %d levels credited in %.1f s of game time\n", bot.creditedLevels(), gameSeconds);
+    return 0;
+}
+
 }  // namespace
 
 int runGame(const RunOptions& requested) {
     if (requested.validate) return runValidateCommand(requested);
     RunOptions options = requested.demo ? withDemoDefaults(requested) : requested;
-    if (options.headless && !options.seconds && !options.frames) options.seconds = kDefaultHeadlessSeconds;
+    // A bot with a number of levels to play runs until it has played them (or is stuck); other headless
+    // runs stop after a while.
+    const bool botCountsLevels = options.autoplay && options.autoplayLevels > 0;
+    if (options.headless && !options.seconds && !options.frames && !botCountsLevels)
+        options.seconds = kDefaultHeadlessSeconds;
 
     // The save first: a second game on the same save stops here, before it opens anything.
     std::string saveError;
@@ -103,15 +129,25 @@ int runGame(const RunOptions& requested) {
     std::unique_ptr<SdlWindow> window;
     std::unique_ptr<IDisplay> display;
     std::unique_ptr<IPointerDevice> pointer;
+    // The bot's finger; in the window the bot plays too, and the mouse only watches.
+    ScriptedPointerDevice* botFinger = nullptr;
     // Headless runs keep the engine's sound recorder; the window plays through the mixer when it can.
     std::unique_ptr<SdlAudioDevice> sound;
     if (options.headless) {
         display = std::make_unique<HeadlessDisplay>();
-        pointer = std::make_unique<ScriptedPointerDevice>();
+        auto scripted = std::make_unique<ScriptedPointerDevice>();
+        botFinger = scripted.get();
+        pointer = std::move(scripted);
     } else {
         window = std::make_unique<SdlWindow>();
         display = std::make_unique<SdlWindowDisplay>(*window);
-        pointer = std::make_unique<SdlPointerDevice>(*window);
+        if (options.autoplay) {
+            auto scripted = std::make_unique<ScriptedPointerDevice>();
+            botFinger = scripted.get();
+            pointer = std::move(scripted);
+        } else {
+            pointer = std::make_unique<SdlPointerDevice>(*window);
+        }
         engine.setRenderEveryFrame(true);
         std::string soundError;
         sound = SdlAudioDevice::open(&soundError);
@@ -135,6 +171,13 @@ int runGame(const RunOptions& requested) {
         const std::unique_ptr<Game> game =
             Game::FromDataFolder(engine, resolveDataFolder(options), store.get());
         game->Start();
+        std::unique_ptr<AutoplayBot> bot;
+        if (options.autoplay) {
+            AutoplayBot::Options botOptions;
+            botOptions.levels = options.autoplayLevels;
+            botOptions.seed = options.seed;
+            bot = std::make_unique<AutoplayBot>(engine, *game, *botFinger, botOptions);
+        }
         using Clock = std::chrono::steady_clock;
         auto last = Clock::now();
         while (!shouldStop(options, engine.clock())) {
@@ -144,6 +187,10 @@ int runGame(const RunOptions& requested) {
                 const auto now = Clock::now();
                 delta = std::min(kLongestWindowFrame, std::chrono::duration<double>(now - last).count());
                 last = now;
+            }
+            if (bot) {
+                bot->beforeFrame();
+                if (bot->outcome() != AutoplayBot::Outcome::Playing) break;
             }
             if (screenshots.dueBy(engine.clock().time() + delta * engine.clock().timeScale()))
                 engine.requestRender();
@@ -160,6 +207,7 @@ int runGame(const RunOptions& requested) {
                 std::this_thread::sleep_until(frameEnd);
             }
         }
+        if (bot && status == 0) status = reportAutoplay(*bot, options, engine.clock().time());
     }
     // The mixer closes before the engine: what still plays goes back to the recorder.
     engine.setAudioDevice(nullptr);

@@ -46,12 +46,18 @@ TEST(MainSceneInstaller, ControllerEntersStartAndInputRefreshesBeforeTheStepUpda
     ASSERT_TRUE(h.runUntil("@step", "state", "Start"));
     MainSceneServices& s = *h.game->mainScene();
     const std::vector<IInitializable*> expected = {
-        s.virtualCamera.get(), s.modelFacade.get(), s.modelCreate.get(),  s.levelManager.get(),
-        s.controller.get(),    s.effect.get(),      s.gameSceneInit.get()};
+        s.virtualCamera.get(), s.modelFacade.get(), s.modelCreate.get(),      s.levelManager.get(),
+        s.levelCreate.get(),   s.roomCreate.get(),  s.stage.roomFacade.get(), s.controller.get(),
+        s.stageActing.get(),   s.effect.get(),      s.gameSceneInit.get()};
     EXPECT_EQ(s.lifecycle.initializationOrder(), expected);
     EXPECT_EQ(s.lifecycle.initializationOrder().back(), s.gameSceneInit.get())
         << "the main scene's last service";
-    EXPECT_EQ(s.controller->CurrentKind(), PlayProcessStates::Start);
+    // The stage director, right after, hears the step counter's 0 and puts the play process in Changing.
+    const auto steps = h.all("@step");
+    ASSERT_EQ(steps.size(), 2u);
+    EXPECT_EQ(steps[1]->field("state"), "Changing");
+    EXPECT_EQ(steps[1]->frame, steps[0]->frame);
+    EXPECT_EQ(s.controller->CurrentKind(), PlayProcessStates::Changing);
 
     // Every kind the game plays so far can be made; Decal, PaintWithMask and Band are refused.
     for (auto kind : {PlayProcessStates::Start, PlayProcessStates::End, PlayProcessStates::Changing,

@@ -46,6 +46,7 @@ TEST(StartupSequence, FromLaunchToTheMainScene) {
                          "@panel open UIBlackMaskPanel Forward",
                          "@panel close UILoadingPanel Forward",
                          "@step Start",
+                         "@step Changing",
                          "@panel close UIBlackMaskPanel Forward",
                          "Event_GameStateChange InitMainScene",
                      }));

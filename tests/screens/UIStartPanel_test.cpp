@@ -29,8 +29,10 @@ struct StartScreen {
     bool shown(const char* name) const { return object(name)->activeInHierarchy(); }
     float scale(const char* name) const { return object(name)->transform().localScale().x; }
     float localX(const char* name) const { return object(name)->transform().localPosition().x; }
-    // The model has walked in: the start buttons may come.
-    void modelEntered() { h.engine.bus().publish(Event_ShowStartButton{}); }
+    // The model has walked in: the start buttons may come. The stage says so at the end of her entrance.
+    void modelEntered() {
+        if (!h.find("Event_ShowStartButton")) h.runUntil("Event_ShowStartButton");
+    }
 
     GameHarness h;
     UIStartPanel* panel = nullptr;

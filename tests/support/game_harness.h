@@ -30,14 +30,16 @@ struct TraceLine {
 };
 
 // The real game, headless, on the fixed 1/60 s clock with a scripted finger. Saved values go to an
-// in-memory store (`memoryStore`) unless a store is passed; `store` is the one in use.
+// in-memory store (`memoryStore`) unless a store is passed; `store` is the one in use. The documents come
+// from the shipped data unless a folder is passed (see tests/data/).
 class GameHarness {
   public:
     explicit GameHarness(GameSettingsInstaller settings = {}, std::uint64_t seed = 1,
-                         IKeyValueStore* savedStore = nullptr)
+                         IKeyValueStore* savedStore = nullptr,
+                         const std::filesystem::path& dataFolder = ShippedDataFolder())
         : engine(seed),
           store(savedStore ? *savedStore : memoryStore),
-          game(std::make_unique<Game>(engine, std::move(settings), &store)) {
+          game(std::make_unique<Game>(engine, std::move(settings), &store, dataFolder)) {
         engine.setPointer(&finger);
         engine.setTraceOutput([this](std::string_view type, const nlohmann::ordered_json& fields) {
             trace.push_back({std::string(type), fields, engine.clock().time(), engine.clock().frameCount()});

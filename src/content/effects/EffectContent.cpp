@@ -26,6 +26,10 @@ namespace {
 constexpr const char* kSparkTexture = "Tex_Particle_Spark";
 constexpr const char* kGlowTexture = "Tex_Particle_Glow";
 constexpr const char* kSparkMaterial = "Mat_Particle_Spark";
+constexpr const char* kCoinTexture = "Tex_Particle_Coin";
+constexpr const char* kBillTexture = "Tex_Particle_Bill";
+constexpr const char* kMoneyMaterial = "Mat_Particle_Coin";
+constexpr const char* kBillMaterial = "Mat_Particle_Bill";
 
 // White pictures (the particle's colour tints them) with soft alpha. Symmetric, so row order is moot.
 std::shared_ptr<Texture> particleTexture(bool star) {
@@ -48,6 +52,57 @@ std::shared_ptr<Texture> particleTexture(bool star) {
                 a = std::clamp(rays + core + a * 0.35f, 0.0f, 1.0f);
             }
             texture->setPixel(x, y, Color{1.0f, 1.0f, 1.0f, a});
+        }
+    }
+    return texture;
+}
+
+// A gold coin seen face on: a darker rim, a raised face and a bright glint at the upper left.
+std::shared_ptr<Texture> coinTexture() {
+    constexpr int kSize = 64;
+    auto texture = std::make_shared<Texture>(kSize, kSize, Color::clear());
+    texture->wrapMode = WrapMode::Clamp;
+    const Color rim = hex(0xC98A16);
+    const Color face = hex(0xFFD24A);
+    const Color glint = hex(0xFFF6C8);
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) {
+            const float u = (static_cast<float>(x) + 0.5f) / kSize * 2.0f - 1.0f;
+            const float v = (static_cast<float>(y) + 0.5f) / kSize * 2.0f - 1.0f;
+            const float r = std::sqrt(u * u + v * v);
+            if (r > 0.95f) continue;
+            Color c = r > 0.78f ? rim : face;
+            // The stamped mark in the middle: a ring a shade darker than the face.
+            if (r > 0.38f && r < 0.48f) c = lerp(face, rim, 0.6f);
+            const float shine = std::clamp(
+                1.0f - std::sqrt((u + 0.35f) * (u + 0.35f) + (v - 0.4f) * (v - 0.4f)) * 3.0f, 0.0f, 1.0f);
+            c = lerp(c, glint, shine * 0.8f);
+            c.a = std::clamp((0.95f - r) * 30.0f, 0.0f, 1.0f);  // a soft edge of a pixel or two
+            texture->setPixel(x, y, c);
+        }
+    }
+    return texture;
+}
+
+// A green bank note: a paler border, a darker band and an oval in the middle.
+std::shared_ptr<Texture> billTexture() {
+    constexpr int kWidth = 64;
+    constexpr int kHeight = 32;
+    auto texture = std::make_shared<Texture>(kWidth, kHeight, Color::clear());
+    texture->wrapMode = WrapMode::Clamp;
+    const Color paper = hex(0x6FCF7F);
+    const Color border = hex(0xC8F2C4);
+    const Color ink = hex(0x2E8B57);
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            const float u = (static_cast<float>(x) + 0.5f) / kWidth * 2.0f - 1.0f;
+            const float v = (static_cast<float>(y) + 0.5f) / kHeight * 2.0f - 1.0f;
+            Color c = paper;
+            if (std::abs(u) > 0.88f || std::abs(v) > 0.78f) c = border;
+            const float oval = (u * u) / 0.12f + (v * v) / 0.3f;
+            if (oval < 1.0f) c = oval > 0.7f ? ink : lerp(paper, border, 0.5f);
+            if (std::abs(u) > 0.55f && std::abs(u) < 0.7f && std::abs(v) < 0.5f) c = ink;
+            texture->setPixel(x, y, c);
         }
     }
     return texture;
@@ -238,6 +293,63 @@ GameObject& buildScissor(Resources& resources, Scene& templates) {
     return root;
 }
 
+// The money that rains round a VIP model while her level is offered. It rides on her effect point (about her
+// waist) and walks in with her, so it is endless and starts by itself. Sizes in metres.
+GameObject& buildVipMoney(Resources& resources, Scene& templates) {
+    GameObject& root = templates.createObject("Effect_VipMoney");
+    auto falling = [&](const char* name, const char* material, ParticleRange size,
+                       float rate) -> ParticleSystem& {
+        GameObject& object = templates.createObject(name, &root.transform());
+        // From just above her head.
+        object.transform().setLocalPosition({0.0f, 1.05f, 0.0f});
+        auto& ps = object.addComponent<ParticleSystem>();
+        ps.setSharedMaterial(resources.loadMaterial(material));
+        ps.castShadows = false;
+        ps.receiveShadows = false;
+        ps.looping = true;
+        ps.duration = 2.0f;
+        ps.rateOverTime = rate;
+        ps.shapeRadius = 0.55f;
+        ps.direction = {0.0f, -1.0f, 0.0f};
+        ps.coneAngle = 35.0f;
+        ps.startSpeed = {0.05f, 0.25f};
+        ps.startLifetime = {1.6f, 2.2f};
+        ps.startSize = size;
+        ps.startRotation = {0.0f, 360.0f};
+        ps.spinSpeed = {-240.0f, 240.0f};
+        ps.startColor = Color::white();
+        ps.startColorAlt = hex(0xFFF3C4);
+        ps.gravity = 1.1f;
+        ps.drag = 0.5f;
+        ps.growIn = 0.1f;
+        ps.fadeStart = 0.75f;
+        ps.maxParticles = 60;
+        return ps;
+    };
+    falling("Coins", kMoneyMaterial, {0.05f, 0.08f}, 12.0f);
+    falling("Bills", kBillMaterial, {0.08f, 0.12f}, 4.0f);
+
+    // A few glints round her.
+    GameObject& glints = templates.createObject("Glints", &root.transform());
+    auto& ps = glints.addComponent<ParticleSystem>();
+    ps.setSharedMaterial(resources.loadMaterial(kSparkMaterial));
+    ps.castShadows = false;
+    ps.receiveShadows = false;
+    ps.looping = true;
+    ps.duration = 1.0f;
+    ps.rateOverTime = 8.0f;
+    ps.shapeRadius = 0.6f;
+    ps.startSpeed = {0.0f, 0.08f};
+    ps.startLifetime = {0.4f, 0.8f};
+    ps.startSize = {0.04f, 0.09f};
+    ps.startColor = hex(0xFFE37A);
+    ps.startColorAlt = Color::white();
+    ps.growIn = 0.3f;
+    ps.fadeStart = 0.4f;
+    ps.maxParticles = 20;
+    return root;
+}
+
 }  // namespace
 
 void registerEffectContent(ContentRegistry& registry) {
@@ -254,6 +366,24 @@ void registerEffectContent(ContentRegistry& registry) {
         material->setRenderQueue(kRenderQueueTransparent);
         return material;
     });
+
+    registry.addTexture(kCoinTexture, [](Resources&) { return coinTexture(); });
+    registry.addTexture(kBillTexture, [](Resources&) { return billTexture(); });
+    // Money is solid: blended over what is behind it, not added to it.
+    for (auto [name, picture] :
+         {std::pair{kMoneyMaterial, kCoinTexture}, std::pair{kBillMaterial, kBillTexture}}) {
+        registry.addMaterial(name, [picture](Resources& resources) {
+            auto material = std::make_shared<Material>("Unlit");
+            material->setMainTexture(resources.loadTexture(picture));
+            material->setInt("_SrcBlend", 5);
+            material->setInt("_DstBlend", 10);
+            material->setInt("_ZWrite", 0);
+            material->setInt("_Cull", 0);
+            material->enableKeyword("_ALPHABLEND_ON");
+            material->setRenderQueue(kRenderQueueTransparent);
+            return material;
+        });
+    }
 
     struct Words {
         const char* name;
@@ -275,6 +405,7 @@ void registerEffectContent(ContentRegistry& registry) {
     registry.addTemplate("Effect_Success_UI", buildSuccess);
     registry.addTemplate("Effect_Unlock", buildUnlock);
     registry.addTemplate("Effect_Scissor", buildScissor);
+    registry.addTemplate("Effect_VipMoney", buildVipMoney);
 }
 
 }  // namespace atelier::content

@@ -1,5 +1,6 @@
-// Pictures of the start and playing screens: the level strip and its badges, the target bubble, the title
-// bar, the order frame, the choice cards and the cutting prompt.
+// Pictures of the start, playing and success screens: the level strip and its badges, the target bubble,
+// the title bar, the order frame, the choice cards, the cutting prompt, the photo card with its ribbon and
+// the reward's multiplier badge.
 #include <string>
 
 #include "content/sprites/sprite_painter.h"
@@ -94,6 +95,46 @@ SpritePicture cutPrompt() {
     return p.finish();
 }
 
+// The card the outfit photo is pinned to: white with a pink rim, a deeper bottom edge like an instant photo,
+// a strip of tape at the top and a scatter of little stars in the corners. Sliced, so the photo decides
+// its size.
+SpritePicture photoCard() {
+    SpritePainter p(200, 240);
+    p.shadow(roundRect({10, 14}, {190, 232}, 26), {0, 7}, 7, Color::black().withAlpha(0.25f));
+    p.fillOutlined(roundRect({8, 8}, {192, 228}, 26), Paint::gradient(Color::white(), kCream, 8, 228),
+                   kPink.deep, 6);
+    p.stroke(roundRect({20, 20}, {180, 216}, 18), kPink.light, 3);
+    p.fill(polygon({{70, 0}, {130, 0}, {134, 26}, {66, 26}}), kSun.light.withAlpha(0.85f));
+    p.stroke(polygon({{70, 0}, {130, 0}, {134, 26}, {66, 26}}), kSun.fill.withAlpha(0.9f), 2);
+    for (V c : {V(28, 206), V(172, 206)}) p.fill(star(c, 9, 4, 5), kPink.fill);
+    return p.finish({60, 60, 60, 60});
+}
+
+// The ribbon across the top of the photo card.
+SpritePicture successRibbon() {
+    SpritePainter p(420, 120);
+    const auto tail = [](float x0, float x1, float notch) {
+        return polygon({{x0, 34}, {x1, 34}, {x1, 104}, {x0, 104}, {notch, 69}});
+    };
+    p.fillOutlined(tail(6, 66, 26), kPink.deep, shade(kPink.deep, 0.8f), 3);
+    p.fillOutlined(tail(414, 354, 394), kPink.deep, shade(kPink.deep, 0.8f), 3);
+    p.shadow(roundRect({40, 12}, {380, 92}, 22), {0, 5}, 5, Color::black().withAlpha(0.2f));
+    p.fillOutlined(roundRect({40, 10}, {380, 90}, 22), Paint::gradient(kPink.light, kPink.fill, 10, 90),
+                   kPink.deep, 5);
+    p.fill(roundRect({58, 18}, {362, 40}, 10), Color::white().withAlpha(0.35f));
+    p.text("完美!", 50, {210, 52}, Color::white(), kPink.deep, 3);
+    return p.finish();
+}
+
+// The round tag that says how many times the reward is paid.
+SpritePicture multipleBadge(int times) {
+    SpritePainter p(96, 96);
+    p.fill(star({48, 52}, 44, 36, 12), kSun.deep);
+    p.fillOutlined(star({48, 48}, 44, 36, 12), Paint::gradient(kSun.light, kSun.fill, 4, 92), kSun.deep, 4);
+    p.text("x" + std::to_string(times), 36, {48, 48}, Color::white(), kSun.deep, 3);
+    return p.finish();
+}
+
 }  // namespace
 
 std::optional<SpritePicture> BuildScreenSprite(std::string_view name) {
@@ -106,6 +147,9 @@ std::optional<SpritePicture> BuildScreenSprite(std::string_view name) {
     if (name == "ChooseCard") return choiceCard();
     if (name == "ChooseRow_Bg") return choiceRowBackground();
     if (name == "Prompt_Cut") return cutPrompt();
+    if (name == "PhotoCard") return photoCard();
+    if (name == "SuccessRibbon") return successRibbon();
+    if (auto n = numberAfter(name, "Multiple_"); n && *n >= 2 && *n <= 9) return multipleBadge(*n);
     return std::nullopt;
 }
 

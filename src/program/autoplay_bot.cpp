@@ -1,0 +1,146 @@
+#include "program/autoplay_bot.h"
+
+#include <array>
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "app/Game.h"
+#include "app/GameStateChange.h"
+#include "app/Module_DataInGame.h"
+#include "app/events/GameFlowEvents.h"
+#include "level/LevelFacade.h"
+#include "platform/engine/engine.h"
+#include "platform/headless/scripted_pointer_device.h"
+#include "platform/scene/game_object.h"
+#include "platform/ui/ui_probe.h"
+
+namespace atelier {
+namespace {
+
+// The steps by level step code, as a player would call them.
+constexpr std::array<const char*, 12> kStepNames = {
+    "?",       "cutting",   "spray painting", "printing",      "makeup",    "shredding",
+    "necklace", "puzzle",   "nail dyeing",    "glue and fluff", "shaving",  "ironing",
+};
+constexpr int kMakeupCode = 4;
+
+const char* stepName(int code) {
+    return code >= 1 && code < static_cast<int>(kStepNames.size()) ? kStepNames[static_cast<std::size_t>(code)]
+                                                                   : "unknown";
+}
+
+}  // namespace
+
+AutoplayBot::AutoplayBot(Engine& engine, Game& game, ScriptedPointerDevice& finger, Options options)
+    : _engine(engine), _game(game), _finger(finger), _options(options), _random(options.seed ^ 0x9e3779b97f4a7c15ull) {}
+
+AutoplayBot::~AutoplayBot() { _subscriptions.clear(); }
+
+void AutoplayBot::attach() {
+    InitSceneServices* services = _game.initScene();
+    if (!services || !services->dataInGame) return;
+    _attached = true;
+    Module_DataInGame& data = *services->dataInGame;
+    _engine.bus().subscribe<Event_GameStateChange>([this](const Event_GameStateChange& message) {
+        noteProgress();
+        if (message._GameStateChange != GameStateChange::NextLevelPart1) return;
+        ++_credited;
+        if (_options.levels > 0 && _credited >= _options.levels && _outcome == Outcome::Playing)
+            _outcome = Outcome::Finished;
+    }) | addTo(_subscriptions);
+    data.Step.subscribeChanges([this](const int&) { noteProgress(); }) | addTo(_subscriptions);
+    data.Process.subscribeChanges([this](const int&) { noteProgress(); }) | addTo(_subscriptions);
+    data.StepComplete.subscribeChanges([this](const bool&) { noteProgress(); }) | addTo(_subscriptions);
+    noteProgress();
+}
+
+void AutoplayBot::noteProgress() { _lastProgress = _engine.clock().time(); }
+
+void AutoplayBot::fail(std::string message) {
+    if (_outcome != Outcome::Playing) return;
+    _outcome = Outcome::Failed;
+    _error = std::move(message);
+}
+
+void AutoplayBot::press(glm::vec2 at) {
+    _finger.moveTo(at);
+    _finger.press(at);
+    _releaseNext = true;
+}
+
+void AutoplayBot::beforeFrame() {
+    if (_outcome != Outcome::Playing) return;
+    if (!_attached) attach();
+    if (!_attached) return;
+    // A tap is a press on one frame and a release on the next.
+    if (_releaseNext) {
+        _finger.release();
+        _releaseNext = false;
+        return;
+    }
+    const double now = _engine.clock().time();
+    if (now - _lastProgress > _options.stallSeconds) {
+        const LevelFacade& level = *_game.initScene()->levelFacade;
+        fail(fmt::format("autoplay: level {} made no progress for {:.0f} s of game time (step {} of {})",
+                         level.Level(), _options.stallSeconds, level.NowStep(), level.AllStep));
+        return;
+    }
+    if (!checkStep()) return;
+
+    // What a player does with what is on screen, most pressing first.
+    if (tapWhenReady("Btn_Claim")) return;
+    if (tapWhenReady("Btn_VIP_Close")) return;
+    if (tapWhenReady("Btn_Start")) return;
+    if (playMakeup()) return;
+}
+
+bool AutoplayBot::checkStep() {
+    const LevelFacade& level = *_game.initScene()->levelFacade;
+    const int step = level.NowStep();
+    const std::vector<int>& codes = level.StepIndexes();
+    if (step < 1 || step > static_cast<int>(codes.size())) return true;
+    const int code = codes[static_cast<std::size_t>(step - 1)];
+    if (code == kMakeupCode) return true;
+    fail(fmt::format("autoplay: level {}, step {} of {} is {} (code {}), which the bot cannot play yet",
+                     level.Level(), step, codes.size(), stepName(code), code));
+    return false;
+}
+
+bool AutoplayBot::tapWhenReady(const char* name) {
+    const PanelManager& panels = _engine.panels();
+    GameObject* button = findInOpenPanels(panels, name);
+    const std::optional<glm::vec2> at = button ? tapPointOf(panels, *button) : std::nullopt;
+    if (!at) {
+        _seenSince.erase(name);
+        return false;
+    }
+    const double now = _engine.clock().time();
+    const auto [seen, fresh] = _seenSince.try_emplace(name, now);
+    if (now - seen->second + 1e-9 < _options.reactionSeconds) return false;
+    _seenSince.erase(seen);
+    press(*at);
+    return true;
+}
+
+bool AutoplayBot::playMakeup() {
+    const LevelFacade& level = *_game.initScene()->levelFacade;
+    if (level.NowStep() < 1 || level.NowPlayProcessState != PlayProcessStates::Makeup) return false;
+    const PanelManager& panels = _engine.panels();
+    std::vector<glm::vec2> choices;
+    for (GameObject* button : findAllInOpenPanels(panels, "ChooseButton"))
+        if (auto at = tapPointOf(panels, *button)) choices.push_back(*at);
+    const char* key = "ChooseButton";
+    if (choices.empty()) {
+        _seenSince.erase(key);
+        return false;
+    }
+    const double now = _engine.clock().time();
+    const auto [seen, fresh] = _seenSince.try_emplace(key, now);
+    if (now - seen->second + 1e-9 < _options.reactionSeconds) return false;
+    _seenSince.erase(seen);
+    press(choices[static_cast<std::size_t>(_random.range(0, static_cast<int>(choices.size())))]);
+    return true;
+}
+
+}  // namespace atelier

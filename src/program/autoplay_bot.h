@@ -1,0 +1,76 @@
+#pragma once
+#include <map>
+#include <optional>
+#include <string>
+
+#include <glm/vec2.hpp>
+
+#include "platform/core/disposable.h"
+#include "platform/random/random_source.h"
+
+namespace atelier {
+
+class Engine;
+class Game;
+class GameObject;
+class ScriptedPointerDevice;
+
+// A bot that plays like a player: it looks at the open screens, waits a moment as a person would, and presses,
+// drags and releases a finger through the real input path. It starts each level, plays the steps it knows,
+// claims the reward and declines the VIP offer (it watches no advertisements). It stops once the asked number
+// of levels has been credited, and fails on a step it cannot play or on a level that makes no progress.
+class AutoplayBot {
+  public:
+    struct Options {
+        // Levels to credit before stopping; 0 plays on until the run ends.
+        int levels = 0;
+        // Game seconds without progress after which the level counts as stuck.
+        double stallSeconds = 60.0;
+        // Game seconds a button must have been on screen before the bot taps it.
+        double reactionSeconds = 0.4;
+        std::uint64_t seed = 1;
+    };
+    enum class Outcome { Playing, Finished, Failed };
+
+    AutoplayBot(Engine& engine, Game& game, ScriptedPointerDevice& finger, Options options);
+    ~AutoplayBot();
+    AutoplayBot(const AutoplayBot&) = delete;
+    AutoplayBot& operator=(const AutoplayBot&) = delete;
+
+    // Looks and acts; called before every frame.
+    void beforeFrame();
+
+    Outcome outcome() const { return _outcome; }
+    // Why the bot failed (one line for the player), empty otherwise.
+    const std::string& error() const { return _error; }
+    int creditedLevels() const { return _credited; }
+
+  private:
+    void attach();
+    void noteProgress();
+    void fail(std::string message);
+    // The step the bot is in, when the level is being played; false when it cannot play that step.
+    bool checkStep();
+    // Taps the named button once it has been tappable for the reaction time; true when it pressed.
+    bool tapWhenReady(const char* name);
+    bool playMakeup();
+    void press(glm::vec2 at);
+
+    Engine& _engine;
+    Game& _game;
+    ScriptedPointerDevice& _finger;
+    Options _options;
+    RandomSource _random;
+    CompositeDisposable _subscriptions;
+    bool _attached = false;
+
+    Outcome _outcome = Outcome::Playing;
+    std::string _error;
+    int _credited = 0;
+    double _lastProgress = 0.0;
+    bool _releaseNext = false;
+    // When each thing the bot might tap was first seen tappable (reset when it goes away).
+    std::map<std::string, double> _seenSince;
+};
+
+}  // namespace atelier

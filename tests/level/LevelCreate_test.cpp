@@ -1,0 +1,231 @@
+// Level construction on the real game: the analysis of a level's steps, its room, the parameters of the
+// step being built, the pre-start of the fur levels, the steps it cannot build yet and the tools' slide-in.
+#include "level/LevelCreate.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/MainSceneInstaller.h"
+#include "app/events/GameFlowEvents.h"
+#include "app/events/ResourceEvents.h"
+#include "platform/resources/log_capture.h"
+#include "support/game_harness.h"
+
+namespace atelier {
+namespace {
+
+using testing::GameHarness;
+
+struct LevelCreateTest : ::testing::Test {
+    void SetUp() override {
+        h.start();
+        ASSERT_TRUE(h.runUntil("Event_AnalyseLevel"));
+        s = h.game->mainScene();
+        levels = &h.game->initScene()->gameConfigRead->Levels;
+        level = h.game->initScene()->levelFacade.get();
+        h.advance(0.5);  // the first level's room stands
+    }
+    // Plays the level counter `n` from now on, with its steps replaced when given.
+    void useLevel(int n, const std::string& steps = {}) {
+        if (!steps.empty()) (*levels)[n].StepStr = steps;
+        h.game->initScene()->dataSave->Level = n;
+    }
+    void analyse() { h.engine.bus().publish(Event_AnalyseLevel{}); }
+    // The room objects standing under the game room anchor.
+    std::vector<std::string> rooms() const {
+        std::vector<std::string> names;
+        Transform& anchor = *s->stage.roomFacade->gameRoom;
+        for (std::size_t i = 0; i < anchor.childCount(); ++i)
+            if (!anchor.child(i).gameObject().isDestroyed())
+                names.push_back(anchor.child(i).gameObject().name());
+        return names;
+    }
+    // Steps started other than the Changing step of every step change.
+    std::size_t startedSteps() const {
+        std::size_t n = 0;
+        for (const auto* line : h.all("@step")) n += line->field("state") != "Changing";
+        return n;
+    }
+    // Builds step `n` of the analysed level as the stage director does.
+    void build(int n) {
+        level->SetNowStep(n);
+        s->levelCreate->Create();
+    }
+
+    GameHarness h;
+    MainSceneServices* s = nullptr;
+    std::map<int, GameConfig::SingleLevel>* levels = nullptr;
+    LevelFacade* level = nullptr;
+};
+
+TEST_F(LevelCreateTest, AnalysisSplitsTheStepsAndStartsTheLevelAtStepZero) {
+    useLevel(3, "1,3+1+1_2_3,4+1+1001_1002");
+    level->SetNowStep(2);
+    level->StepIndexes() = {9, 9, 9, 9};
+    analyse();
+    EXPECT_EQ(s->levelCreate->Steps(), (std::vector<std::string>{"1", "3+1+1_2_3", "4+1+1001_1002"}));
+    EXPECT_EQ(level->StepIndexes(), (std::vector<int>{1, 3, 4}));
+    EXPECT_EQ(level->AllStep, 3);
+    EXPECT_EQ(level->NowStep(), 0);
+    EXPECT_EQ(h.game->initScene()->dataInGame->Step.value(), 0) << "the run-wide step is the one reset";
+}
+
+TEST_F(LevelCreateTest, ARoomIsBuiltAfterTheDelayAndOnlyWhenTheRoomChanges) {
+    ASSERT_EQ(rooms(), (std::vector<std::string>{"Room_1"})) << "the first level plays in the studio";
+    RoomFacade& facade = *s->stage.roomFacade;
+
+    // Shipped levels 6 and 15 are puzzles ("7+..."), level 7 paints nails ("8+...").
+    useLevel(6);
+    analyse();
+    const double analysedAt = h.engine.clock().time();
+    while (rooms() != std::vector<std::string>{"Room_3"} && h.engine.clock().time() < analysedAt + 1.0)
+        h.frames(1);
+    ASSERT_EQ(rooms(), (std::vector<std::string>{"Room_3"}));
+    EXPECT_NEAR(h.engine.clock().time() - analysedAt, 0.2, GameHarness::kFrame + 1e-6);
+    EXPECT_EQ(facade.m_NowRoomIndex, 3);
+    ASSERT_TRUE(facade.View);
+    EXPECT_EQ(facade.View->m_RoomIndex, 3);
+    EXPECT_TRUE(facade.View->transform().localPosition() == Vector3(0.0f));
+    EXPECT_NE(dynamic_cast<IRoomPuzzle*>(facade.View.get()), nullptr);
+    const Ref<RoomView> puzzleRoom = facade.View;
+
+    useLevel(15);  // another puzzle: the desk stays as it is
+    analyse();
+    h.advance(0.5);
+    EXPECT_EQ(facade.View, puzzleRoom.get());
+    EXPECT_EQ(rooms(), (std::vector<std::string>{"Room_3"}));
+
+    useLevel(7);  // nails: a new room
+    analyse();
+    h.advance(0.5);
+    EXPECT_FALSE(puzzleRoom) << "the desk is gone";
+    EXPECT_EQ(rooms(), (std::vector<std::string>{"Room_4"}));
+    EXPECT_EQ(facade.m_NowRoomIndex, 4);
+    EXPECT_NE(dynamic_cast<IRoomDyeNails*>(facade.View.get()), nullptr);
+}
+
+TEST_F(LevelCreateTest, BuildingAStepReadsItsTargetsAndNeeds) {
+    struct Case {
+        const char* step;
+        std::vector<int> targets, needs;
+    };
+    const std::vector<int> before{77, 78};
+    const Case cases[] = {
+        {"4+1+3_1005_2001", {1}, {3, 1005, 2001}},
+        {"4+2", {2}, {}},
+        {"4", {}, {}},
+        {"7+2", {2}, {}},       // a puzzle reads its own even while it cannot be built yet
+        {"5", before, before},  // erasing has no parameters: the lists stay as they were
+        {"11", before, before},
+    };
+    for (const Case& c : cases) {
+        useLevel(3, c.step);
+        analyse();
+        level->TargetIndexes() = before;
+        level->NeedIndexes() = before;
+        build(1);
+        EXPECT_EQ(level->TargetIndexes(), c.targets) << c.step;
+        EXPECT_EQ(level->NeedIndexes(), c.needs) << c.step;
+    }
+}
+
+TEST_F(LevelCreateTest, AStepThatCannotBeBuiltLogsAndBuildsNothing) {
+    struct Case {
+        const char* steps;
+        int step;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"7+2", 1, "step 1 \"7+2\" of level 3 has code 7 (Puzzle)"},
+        {"4+1+3,2+1+1_2", 2, "step 2 \"2+1+1_2\" of level 3 has code 2 (Paint)"},
+        {"12", 1, "has code 12, which is no step"},
+        {"4+1+3", 2, "there is no step 2 in level 3"},
+    };
+    for (const Case& c : cases) {
+        useLevel(3, c.steps);
+        analyse();
+        h.advance(0.5);
+        h.engine.scene().createObject("Tool", s->stage.controlObjs.get());
+        const std::size_t stepLines = startedSteps();
+        testing::LogCapture log;
+        build(c.step);
+        EXPECT_EQ(log.count(c.logged), 1) << c.steps;
+        EXPECT_EQ(startedSteps(), stepLines) << c.steps << ": no step starts";
+        ASSERT_EQ(s->stage.controlObjs->childCount(), 1u) << c.steps;
+        EXPECT_FALSE(s->stage.controlObjs->child(0).gameObject().isDestroyed()) << c.steps << ": tools stay";
+        h.engine.scene().destroyChildren(*s->stage.controlObjs);
+        h.frames(1);
+    }
+}
+
+TEST_F(LevelCreateTest, TheMakeupStepShowsTheModelClearsTheToolsAndStarts) {
+    useLevel(3, "4+1+3_1005");
+    analyse();
+    h.engine.bus().publish(Event_Res_CreateModel{});
+    ModelView* view = s->modelFacade->View(0);
+    ASSERT_NE(view, nullptr);
+    view->gameObject().setActive(false);  // as a cutting step leaves it
+    GameObject& tool = h.engine.scene().createObject("Scissor", s->stage.controlObjs.get());
+    build(1);
+    EXPECT_TRUE(view->gameObject().activeSelf());
+    EXPECT_TRUE(tool.isDestroyed());
+    ASSERT_TRUE(h.find("@step", "state", "Makeup"));
+    EXPECT_EQ(s->controller->CurrentKind(), PlayProcessStates::Makeup);
+}
+
+TEST_F(LevelCreateTest, AFurLevelPreparesItsFurAtPreStartAndSaysWhenTheFurIsMissing) {
+    struct Case {
+        int level;
+        std::vector<int> targets;
+        const char* logged;
+    };
+    // Shipped level 9 glues straight fur at place 1 ("9+1_1"), level 12 shaves curly fur at place 5
+    // ("10+5_2").
+    const Case cases[] = {
+        {9, {1, 1}, "no fur template \"FurStraight_1\" for the first step \"9+1_1\" of level 9"},
+        {12, {5, 2}, "no fur template \"FurCurve_5\" for the first step \"10+5_2\" of level 12"},
+    };
+    for (const Case& c : cases) {
+        useLevel(c.level);
+        analyse();
+        testing::LogCapture log;
+        h.engine.bus().publish(Event_Res_CreatePreModelEnter{});
+        EXPECT_EQ(level->TargetIndexes(), c.targets) << c.level;
+        EXPECT_EQ(log.count(c.logged), 1) << c.level;
+    }
+    // Any other first step leaves the pre-start alone.
+    useLevel(3, "4+1+3");
+    analyse();
+    level->TargetIndexes() = {42};
+    testing::LogCapture log;
+    h.engine.bus().publish(Event_Res_CreatePreModelEnter{});
+    EXPECT_EQ(level->TargetIndexes(), (std::vector<int>{42}));
+    EXPECT_EQ(log.count("LevelCreate"), 0);
+}
+
+TEST_F(LevelCreateTest, ToolsSlideInFromTheSideWithThePopSound) {
+    Transform& tools = *s->stage.controlObjs;
+    tools.setLocalPosition({0.0f, 0.3f, 0.0f});
+    const std::uint64_t startFrame = h.engine.clock().frameCount();
+    s->levelCreate->ToolSlideIn();
+    EXPECT_FLOAT_EQ(tools.localPosition().x, LevelCreate::kToolSlideInFrom);
+    EXPECT_FALSE(h.find("@sound", "clip", LevelCreate::kToolSlideInSound));
+    const testing::TraceLine* pop = h.runUntil("@sound", "clip", LevelCreate::kToolSlideInSound, 1.0);
+    ASSERT_TRUE(pop);
+    EXPECT_EQ(pop->frame, startFrame + 1) << "one frame later";
+    float last = tools.localPosition().x;
+    const double popAt = pop->t;
+    // A tween started in a frame's routines moves from the next frame on.
+    while (h.engine.clock().time() < popAt + 0.1 + GameHarness::kFrame + 1e-6) {
+        h.frames(1);
+        EXPECT_LE(tools.localPosition().x, last);
+        last = tools.localPosition().x;
+    }
+    EXPECT_FLOAT_EQ(tools.localPosition().x, 0.0f);
+    EXPECT_FLOAT_EQ(tools.localPosition().y, 0.3f) << "only x moves";
+}
+
+}  // namespace
+}  // namespace atelier

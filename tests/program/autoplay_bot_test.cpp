@@ -1,0 +1,128 @@
+// The autoplay bot: it plays through the real input path, stops once its levels are credited and reports
+// what it cannot play.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/sqlite/sqlite_key_value_store.h"
+#include "program/autoplay_bot.h"
+#include "program/command_line.h"
+#include "support/game_harness.h"
+
+namespace atelier {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::GameHarness;
+
+const fs::path kMakeupOnly = fs::path(ATELIER_TEST_DATA_DIR) / "makeup_only";
+
+// Runs the harness's game with the bot until it stops (or the game-time limit passes).
+AutoplayBot::Outcome playWithBot(GameHarness& harness, AutoplayBot& bot, double limitSeconds) {
+    harness.start();
+    const double end = harness.engine.clock().time() + limitSeconds;
+    while (bot.outcome() == AutoplayBot::Outcome::Playing && harness.engine.clock().time() < end) {
+        bot.beforeFrame();
+        harness.frames(1);
+    }
+    return bot.outcome();
+}
+
+int savedInt(IKeyValueStore& store, const char* key) {
+    const std::optional<StoredValue> value = store.get(key);
+    return value && std::holds_alternative<int>(*value) ? std::get<int>(*value) : -1;
+}
+
+TEST(AutoplayBot, PlaysMakeupLevelsUntilTheAskedNumberIsCredited) {
+    GameHarness harness({}, 7, nullptr, kMakeupOnly);
+    AutoplayBot::Options options;
+    options.levels = 2;
+    AutoplayBot bot(harness.engine, *harness.game, harness.finger, options);
+    ASSERT_EQ(playWithBot(harness, bot, 120.0), AutoplayBot::Outcome::Finished) << bot.error();
+    EXPECT_EQ(bot.creditedLevels(), 2);
+    EXPECT_EQ(savedInt(harness.store, "Level"), 3);
+    EXPECT_EQ(savedInt(harness.store, "Coin"), 100 + 130 + 140);
+    // It pressed what a player presses: start, one choice, Claim; each level once.
+    EXPECT_EQ(harness.all("Event_ChooseButtonClick").size(), 2u);
+    EXPECT_EQ(harness.all("Event_CollectCoin").size(), 2u);
+}
+
+TEST(AutoplayBot, NamesTheStepItCannotPlay) {
+    // The shipped first level opens with a cutting step.
+    GameHarness harness;
+    AutoplayBot bot(harness.engine, *harness.game, harness.finger, {});
+    ASSERT_EQ(playWithBot(harness, bot, 30.0), AutoplayBot::Outcome::Failed);
+    EXPECT_NE(bot.error().find("level 1, step 1 of 2 is cutting (code 1)"), std::string::npos) << bot.error();
+}
+
+TEST(AutoplayBot, ALevelWithoutProgressIsReportedAsStuck) {
+    GameHarness harness({}, 1, nullptr, kMakeupOnly);
+    AutoplayBot::Options options;
+    // Nothing moves the level on while the loading screen runs, which is longer than this.
+    options.stallSeconds = 1.0;
+    AutoplayBot bot(harness.engine, *harness.game, harness.finger, options);
+    ASSERT_EQ(playWithBot(harness, bot, 30.0), AutoplayBot::Outcome::Failed);
+    EXPECT_NE(bot.error().find("level 1 made no progress for 1 s of game time"), std::string::npos) << bot.error();
+}
+
+TEST(AutoplayCommandLine, LevelsNeedsTheBotAndAPositiveCount) {
+    const struct {
+        std::vector<const char*> args;
+        int exitCode;  // -1: parses
+    } cases[] = {
+        {{"atelier", "--headless", "--autoplay", "--levels", "3"}, -1},
+        {{"atelier", "--headless", "--autoplay"}, -1},
+        {{"atelier", "--headless", "--levels", "3"}, 1},
+        {{"atelier", "--headless", "--autoplay", "--levels", "0"}, 1},
+    };
+    for (const auto& c : cases) {
+        const ParsedCommandLine parsed = parseCommandLine(static_cast<int>(c.args.size()), c.args.data());
+        EXPECT_EQ(parsed.exitCode.value_or(-1), c.exitCode) << c.args.size() << " " << parsed.message;
+    }
+    const char* args[] = {"atelier", "--headless", "--autoplay", "--levels", "3"};
+    const ParsedCommandLine parsed = parseCommandLine(5, args);
+    EXPECT_TRUE(parsed.options.autoplay);
+    EXPECT_EQ(parsed.options.autoplayLevels, 3);
+}
+
+// The program as a tester runs it: three makeup levels, then the save holds the credited progress and coins.
+TEST(AutoplayProgram, ThreeMakeupLevelsLeaveTheirProgressAndCoinsInTheSave) {
+    const fs::path dir = fs::temp_directory_path() / ("atelier-autoplay-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen " +
+                                std::string(ATELIER_BINARY) + " --headless --autoplay --levels 3 --data " +
+                                kMakeupOnly.string() + " --save " + (dir / "s.db").string() + " --trace " +
+                                (dir / "t.jsonl").string() + " >" + (dir / "out.txt").string() + " 2>&1";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    std::ifstream output(dir / "out.txt");
+    const std::string printed((std::istreambuf_iterator<char>(output)), std::istreambuf_iterator<char>());
+    ASSERT_EQ(WEXITSTATUS(status), 0) << printed;
+    EXPECT_NE(printed.find("autoplay: 3 levels credited"), std::string::npos) << printed;
+    {
+        auto opened = SqliteKeyValueStore::open(dir / "s.db");
+        ASSERT_EQ(opened.outcome, SqliteKeyValueStore::Outcome::Opened) << opened.error;
+        EXPECT_EQ(savedInt(*opened.store, "Level"), 4);
+        EXPECT_EQ(savedInt(*opened.store, "ShowLevel"), 4);
+        EXPECT_EQ(savedInt(*opened.store, "Coin"), 520);
+    }
+    int successes = 0;
+    std::ifstream trace(dir / "t.jsonl");
+    for (std::string line; std::getline(trace, line);) {
+        const auto json = nlohmann::json::parse(line);
+        if (json["type"] == "Event_GameStateChange" && json["_GameStateChange"] == "Success") ++successes;
+    }
+    EXPECT_EQ(successes, 3);
+    fs::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace atelier
