@@ -26,7 +26,8 @@ const std::array<Preset, 10>& presets() {
     static const std::array<Preset, 10> table = {{
         {CameraType::Idle_MainDefault, {0.0f, 101.12f, -3.3f}, {0.0f, 100.9f, 0.0f}, 38.0f},
         {CameraType::Idle_MainChange, {0.0f, 101.05f, -2.6f}, {0.0f, 100.88f, 0.0f}, 38.0f},
-        {CameraType::Game_FocusWomanDefault, {0.0f, 0.98f, -2.75f}, {0.0f, 0.86f, 0.0f}, 38.0f},
+        // Head room above the model for hats and crowns, clear of the playing screen's title.
+        {CameraType::Game_FocusWomanDefault, {0.0f, 1.12f, -2.9f}, {0.0f, 1.0f, 0.0f}, 42.0f},
         {CameraType::Game_FocusWomanHold, {0.0f, 1.12f, -1.75f}, {0.0f, 1.02f, 0.0f}, 36.0f},
         {CameraType::Game_MakeNecklaceDefault, {0.0f, 2.2f, -0.75f}, {0.0f, 0.78f, 0.0f}, 55.0f},
         {CameraType::Game_PuzzleDefault, {0.0f, 2.15f, -1.0f}, {0.0f, 0.76f, -0.12f}, 55.0f},
@@ -115,7 +116,8 @@ MainStage BuildMainStage(Scene& scene, Resources& resources) {
     // The outfit photo's camera, off until a photo is taken.
     GameObject& photo = root(scene, MainStage::kScreenshotCamera, {0.03f, 101.13f, -0.98f});
     auto& photoCamera = photo.addComponent<Camera>();
-    photoCamera.fieldOfView = 60.0f;
+    // Wide enough for the model's head and what she wears on it.
+    photoCamera.fieldOfView = 68.0f;
     photoCamera.nearClipPlane = 0.05f;
     photoCamera.farClipPlane = 30.0f;
     photoCamera.backgroundColor = hex(0xFBE3EC);

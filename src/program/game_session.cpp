@@ -28,8 +28,9 @@ namespace atelier {
 namespace {
 
 constexpr const char* kDemoFolder = "out/demo";
-constexpr double kDemoSeconds = 5.0;
-constexpr double kDemoScreenshotAt = 1.0;
+constexpr double kDemoSeconds = 8.0;
+// The first model has walked in and the start button is up.
+constexpr double kDemoScreenshotAt = 6.5;
 // A real frame longer than this (a stall, a dragged window) counts as this much game time.
 constexpr double kLongestWindowFrame = 0.1;
 

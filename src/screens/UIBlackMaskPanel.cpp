@@ -15,7 +15,8 @@ void UIBlackMaskPanel::OnInit() {
 }
 
 void UIBlackMaskPanel::FlashEffect() {
-    _routines.start(FlashIE(0.3, 0.7, 1.5, 1.5)) | addTo(subscriptions());
+    // A quick white blink: the step's choices come up 0.4 s after it and must not be washed out.
+    _routines.start(FlashIE(0.15, 0.25, 0.6, 0.6)) | addTo(subscriptions());
 }
 
 void UIBlackMaskPanel::ScreenshotEffect() {

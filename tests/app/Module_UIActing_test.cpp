@@ -119,11 +119,11 @@ TEST_F(UIFlowLevel, StartSwapsTheScreensHidesTheCoinsAndFlashes) {
     ASSERT_TRUE(mask);
     EXPECT_EQ(mask->field("level"), "Common");
     EXPECT_NEAR(mask->t - at, 0.01, kFrame + 1e-6);
-    // The flash: 0.3 s in, 0.7 s held from its start, 1.5 s out; then it closes by itself.
-    h.advance(2.5);
+    // The flash: 0.15 s in, 0.25 s held from its start, 0.6 s out; then it closes by itself.
+    h.advance(1.5);
     const TraceLine* closed = panelLine(h, "close", "UIBlackMaskPanel", at);
     ASSERT_TRUE(closed);
-    EXPECT_NEAR(closed->t - mask->t, kFrame + 0.7 + 1.5, 2 * kFrame + 1e-6);
+    EXPECT_NEAR(closed->t - mask->t, kFrame + 0.25 + 0.6, 2 * kFrame + 1e-6);
 }
 
 TEST_F(UIFlowLevel, SuccessOpensTheSuccessScreenAfterItsDelays) {

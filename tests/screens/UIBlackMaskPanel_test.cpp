@@ -45,8 +45,8 @@ TEST_P(MaskEffects, NeverBlockTouchesAndCloseThemselves) {
 }
 
 INSTANTIATE_TEST_SUITE_P(UIBlackMaskPanel, MaskEffects,
-                         ::testing::Values(Effect{"Flash", &UIBlackMaskPanel::FlashEffect, 0.3,
-                                                  GameHarness::kFrame + 0.7 + 1.5},
+                         ::testing::Values(Effect{"Flash", &UIBlackMaskPanel::FlashEffect, 0.15,
+                                                  GameHarness::kFrame + 0.25 + 0.6},
                                            Effect{"Shutter", &UIBlackMaskPanel::ScreenshotEffect, 0.1,
                                                   GameHarness::kFrame + 0.35 + 1.0}),
                          [](const auto& testInfo) { return std::string(testInfo.param.name); });
