@@ -71,7 +71,6 @@ std::unique_ptr<MainSceneServices> InstallMainScene(Engine& engine, const GameSe
     s->inputHandler = std::make_unique<PlayerInputHandler>(*s->inputState, engine.pointer());
     life.bind(*s->inputHandler);
 
-    s->effectTime = std::make_unique<EffectTimeBinding>(engine.clock(), engine.random());
     s->effect = std::make_unique<Module_Effect>(
         Module_Effect::Services{bus, engine.routines(), engine.timers(), engine.panels(), engine.audio(),
                                 engine.random(), engine.scene(), *initScene.resources},

@@ -19,7 +19,6 @@
 #include "level/PlayerInputState.h"
 #include "level/RoomCreate.h"
 #include "platform/engine/service_lifecycle.h"
-#include "platform/particles/effect_time.h"
 
 namespace atelier {
 
@@ -48,8 +47,6 @@ struct MainSceneServices {
     std::unique_ptr<PlayerInputState> inputState;
     std::unique_ptr<PlayerInputHandler> inputHandler;
     std::unique_ptr<Module_StageActing> stageActing;
-    // Particle systems and effect animations run on the game clock while the play scene lives.
-    std::unique_ptr<EffectTimeBinding> effectTime;
     std::unique_ptr<Module_Effect> effect;
     std::unique_ptr<Module_Screenshot> screenshot;
     std::unique_ptr<Module_Light> light;

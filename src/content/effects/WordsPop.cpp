@@ -23,7 +23,7 @@ float outBack(float t) {
 }  // namespace
 
 void WordsPop::onUpdate() {
-    age_ += effectDelta();
+    age_ += effectDelta(gameObject().scene());
     if (age_ >= lifetime) {
         gameObject().scene().destroy(gameObject());
         return;

@@ -8,6 +8,8 @@ namespace atelier {
 Engine::Engine(std::uint64_t seed)
     : scene_(std::make_unique<Scene>()), physics_(std::make_unique<PhysicsWorld>(*scene_)), random_(seed) {
     panels_ = std::make_unique<PanelManager>(*scene_);
+    // Particles and effect animations run on the game clock and draw their seeds from the game's random.
+    scene_->setTimeSource(&clock_, &random_);
     pointerSwitch_.target = &idlePointer_;
     audio_.setDevice(&audioRecorder_);
     haptics_.setDevice(&hapticRecorder_);

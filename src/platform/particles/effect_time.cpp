@@ -1,30 +1,17 @@
 #include "platform/particles/effect_time.h"
 
+#include "platform/scene/scene.h"
 #include "platform/time/frame_clock.h"
 
 namespace atelier {
-namespace {
 
-const FrameClock* gClock = nullptr;
-RandomSource* gRandom = nullptr;
-
-}  // namespace
-
-void setEffectTimeSource(const FrameClock* clock, RandomSource* random) {
-    gClock = clock;
-    gRandom = random;
+float effectDelta(const Scene& scene) {
+    const FrameClock* clock = scene.clock();
+    return clock ? clock->delta() : 0.0f;
 }
 
-const FrameClock* effectClock() {
-    return gClock;
-}
-
-RandomSource* effectRandom() {
-    return gRandom;
-}
-
-float effectDelta() {
-    return gClock ? gClock->delta() : 0.0f;
+RandomSource* effectRandom(const Scene& scene) {
+    return scene.random();
 }
 
 }  // namespace atelier

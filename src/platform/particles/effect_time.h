@@ -2,28 +2,13 @@
 
 namespace atelier {
 
-class FrameClock;
 class RandomSource;
+class Scene;
 
-// The clock and random source that particle systems and effect animations run on (components have no way
-// to the engine of their own). The engine's owner sets them once; until then effects stand still.
-void setEffectTimeSource(const FrameClock* clock, RandomSource* random);
-const FrameClock* effectClock();
-RandomSource* effectRandom();
-// The game time of this frame, 0 without a clock.
-float effectDelta();
-
-}  // namespace atelier
-
-namespace atelier {
-
-// Sets the effect time source for as long as it lives (the play scene's services hold one).
-class EffectTimeBinding {
-  public:
-    EffectTimeBinding(const FrameClock& clock, RandomSource& random) { setEffectTimeSource(&clock, &random); }
-    ~EffectTimeBinding() { setEffectTimeSource(nullptr, nullptr); }
-    EffectTimeBinding(const EffectTimeBinding&) = delete;
-    EffectTimeBinding& operator=(const EffectTimeBinding&) = delete;
-};
+// The game time of this frame for particle systems and effect animations: their scene's clock (the engine's
+// for its scene), 0 when the scene has none.
+float effectDelta(const Scene& scene);
+// The random source new effects draw their seeds from, none when the scene has none.
+RandomSource* effectRandom(const Scene& scene);
 
 }  // namespace atelier

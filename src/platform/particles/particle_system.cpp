@@ -103,7 +103,10 @@ void ParticleSystem::ensureRandom() {
     if (seeded_) return;
     // Drawn on the first emission, not at attach: templates are attached when built and never play.
     std::uint64_t seed = randomSeed;
-    if (seed == 0) seed = effectRandom() ? effectRandom()->nextU64() : 1;
+    if (seed == 0) {
+        RandomSource* source = effectRandom(gameObject().scene());
+        seed = source ? source->nextU64() : 1;
+    }
     random_.reseed(seed);
     seeded_ = true;
 }
@@ -191,7 +194,7 @@ void ParticleSystem::onAttach() {
 }
 
 void ParticleSystem::onUpdate() {
-    simulate(effectDelta());
+    simulate(effectDelta(gameObject().scene()));
 }
 
 std::shared_ptr<const Mesh> ParticleSystem::drawMesh() {

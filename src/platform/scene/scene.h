@@ -10,6 +10,9 @@
 
 namespace atelier {
 
+class FrameClock;
+class RandomSource;
+
 class ObjectRemap;
 
 // Owns a world of GameObjects. Destruction is deferred: destroy() marks an object, flushDestroyed() (run by
@@ -50,6 +53,15 @@ class Scene {
     // Objects alive in the scene, including those marked for destruction but not yet released.
     std::size_t size() const { return objects_.size(); }
 
+    // The clock and random source that components which move by themselves (particles, effect animations)
+    // run on; the engine sets its own. Without a clock they stand still.
+    void setTimeSource(const FrameClock* clock, RandomSource* random) {
+        clock_ = clock;
+        random_ = random;
+    }
+    const FrameClock* clock() const { return clock_; }
+    RandomSource* random() const { return random_; }
+
   private:
     friend class GameObject;
     friend class Transform;
@@ -65,6 +77,8 @@ class Scene {
     std::uint64_t nextId_ = 1;
     bool destroyPending_ = false;
     bool flushing_ = false;
+    const FrameClock* clock_ = nullptr;
+    RandomSource* random_ = nullptr;
 };
 
 }  // namespace atelier

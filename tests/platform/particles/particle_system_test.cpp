@@ -15,10 +15,7 @@ constexpr double kFrame = 1.0 / 60.0;
 // A system on the engine's fixed 60 fps clock, updated in the component phase like any in the game.
 class ParticleSystemTest : public ::testing::Test {
   protected:
-    explicit ParticleSystemTest(std::uint64_t seed = 7) : engine(seed) {
-        setEffectTimeSource(&engine.clock(), &engine.random());
-    }
-    ~ParticleSystemTest() override { setEffectTimeSource(nullptr, nullptr); }
+    explicit ParticleSystemTest(std::uint64_t seed = 7) : engine(seed) {}
 
     ParticleSystem& system(bool playOnAwake = false) {
         GameObject& object = engine.scene().createObject("Sparks");
@@ -133,7 +130,7 @@ TEST_F(ParticleSystemTest, StandsStillWithoutATimeSourceAndTemplatesNeverEmit) {
     EXPECT_EQ(ps.particleCount(), 0);
     EXPECT_EQ(copy.getComponent<ParticleSystem>()->particleCount(), 5) << "the copy plays on attach";
 
-    setEffectTimeSource(nullptr, nullptr);
+    engine.scene().setTimeSource(nullptr, nullptr);
     ParticleSystem& still = system();
     still.bursts = {{0.0f, 5}};
     still.play();
@@ -152,7 +149,6 @@ std::vector<float> snapshot(const ParticleSystem& ps) {
 
 std::vector<float> runWithSeed(std::uint64_t engineSeed, std::uint64_t systemSeed) {
     Engine engine(engineSeed);
-    setEffectTimeSource(&engine.clock(), &engine.random());
     GameObject& object = engine.scene().createObject("Sparks");
     auto& ps = object.addComponent<ParticleSystem>();
     ps.randomSeed = systemSeed;
@@ -166,9 +162,7 @@ std::vector<float> runWithSeed(std::uint64_t engineSeed, std::uint64_t systemSee
     ps.startColorAlt = Color{1.0f, 0.4f, 0.8f, 1.0f};
     ps.gravity = 2.0f;
     for (int i = 0; i < 45; ++i) engine.runFrame(kFrame);
-    std::vector<float> values = snapshot(ps);
-    setEffectTimeSource(nullptr, nullptr);
-    return values;
+    return snapshot(ps);
 }
 
 TEST(ParticleSystemDeterminism, TheSameSeedRepeatsExactlyAndAnotherSeedDiffers) {
