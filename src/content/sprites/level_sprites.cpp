@@ -1,4 +1,5 @@
-// Level targets (the outfit a level makes), order cards, makeup and nail-polish choices, furniture cards.
+// Level targets (the outfit a level makes), order cards, nail-polish choices, furniture cards, and the names of
+// the makeup choices (their accessory pictures are in accessory_sprites.cpp).
 #include <cmath>
 #include <string>
 
@@ -94,37 +95,6 @@ SpritePicture orderCard(int n) {
     return p.finish();
 }
 
-SpritePicture makeup(int n) {
-    const Swatch s = paletteSwatch(n);
-    SpritePainter p(160, 160);
-    switch (n % 3) {
-        case 0:  // lipstick
-            p.fillOutlined(polygon({{64, 64}, {64, 28}, {96, 12}, {96, 64}}),
-                           Paint::gradient(s.light, s.fill, 12, 64), s.deep, 4);
-            p.fillOutlined(roundRect({56, 62}, {104, 86}, 4), Color::fromBytes(240, 210, 120),
-                           Color::fromBytes(180, 140, 60), 3);
-            p.fillOutlined(roundRect({52, 84}, {108, 150}, 10), Color::fromBytes(80, 70, 90),
-                           Color::fromBytes(40, 35, 50), 3);
-            break;
-        case 1:  // eyeshadow palette
-            p.fillOutlined(roundRect({14, 34}, {146, 126}, 18), Color::fromBytes(90, 80, 100),
-                           Color::fromBytes(50, 45, 60), 4);
-            for (int i = 0; i < 3; ++i)
-                p.fillOutlined(circle({42.0f + i * 38.0f, 80}, 16), paletteSwatch(n + i * 2).fill,
-                               paletteSwatch(n + i * 2).deep, 3);
-            break;
-        default:  // blush compact with a brush
-            p.fillOutlined(circle({70, 90}, 54), Color::fromBytes(240, 210, 120),
-                           Color::fromBytes(180, 140, 60), 4);
-            p.fill(circle({70, 90}, 40), Paint::gradient(s.light, s.fill, 50, 130));
-            p.fillOutlined(capsule({112, 40}, {146, 10}, 8), Color::fromBytes(200, 150, 110),
-                           Color::fromBytes(140, 100, 70), 3);
-            p.fillOutlined(ellipse({104, 50}, {18, 14}), s.light, s.deep, 3);
-            break;
-    }
-    return p.finish();
-}
-
 SpritePicture nailPolish(int n) {
     const Swatch s = paletteSwatch(n + 3);
     SpritePainter p(120, 160);
@@ -185,7 +155,7 @@ std::optional<SpritePicture> BuildLevelSprite(std::string_view name) {
     if (auto n = numberAfter(name, "LevelTarget_")) return levelTarget(*n, false);
     if (auto n = numberAfter(name, "VipLevelTarget_")) return levelTarget(*n, true);
     if (auto n = numberAfter(name, "Order_")) return orderCard(*n);
-    if (auto n = numberAfter(name, "Makeup_")) return makeup(*n);
+    if (auto n = numberAfter(name, "Makeup_")) return AccessoryPicture(*n);
     if (auto n = numberAfter(name, "NailPolish_")) return nailPolish(*n);
     static constexpr const char* kLocations[3] = {"Furniture_Left_", "Furniture_Middle_", "Furniture_Right_"};
     for (int i = 0; i < 3; ++i)

@@ -89,6 +89,40 @@ Shape heart(glm::vec2 c, float s) {
     return unite(unite(left, right), tip);
 }
 
+Shape ring(glm::vec2 centre, float radius, float width) {
+    return [=](glm::vec2 p) { return std::fabs(glm::length(p - centre) - radius) - width * 0.5f; };
+}
+
+Shape arc(glm::vec2 centre, float radius, float fromDegrees, float toDegrees, float width) {
+    const float span = std::clamp(toDegrees - fromDegrees, 0.0f, 360.0f);
+    auto end = [=](float degrees) {
+        const float a = glm::radians(degrees);
+        return centre + glm::vec2(std::cos(a), std::sin(a)) * radius;
+    };
+    const glm::vec2 first = end(fromDegrees), last = end(toDegrees);
+    return [=](glm::vec2 p) {
+        const glm::vec2 q = p - centre;
+        const float along = std::fmod(glm::degrees(std::atan2(q.y, q.x)) - fromDegrees + 720.0f, 360.0f);
+        if (along <= span) return std::fabs(glm::length(q) - radius) - width * 0.5f;
+        return std::min(glm::length(p - first), glm::length(p - last)) - width * 0.5f;
+    };
+}
+
+Shape path(std::vector<glm::vec2> points, float radius) {
+    return [points = std::move(points), radius](glm::vec2 p) {
+        if (points.empty()) return 1e9f;
+        float best = glm::length(p - points.front());
+        for (std::size_t i = 1; i < points.size(); ++i) {
+            const glm::vec2 ba = points[i] - points[i - 1];
+            const float len2 = glm::dot(ba, ba);
+            const float h =
+                len2 > 0.0f ? std::clamp(glm::dot(p - points[i - 1], ba) / len2, 0.0f, 1.0f) : 0.0f;
+            best = std::min(best, glm::length(p - points[i - 1] - ba * h));
+        }
+        return best - radius;
+    };
+}
+
 Shape unite(Shape a, Shape b) {
     return [a, b](glm::vec2 p) { return std::min(a(p), b(p)); };
 }
@@ -97,8 +131,22 @@ Shape subtract(Shape a, Shape b) {
     return [a, b](glm::vec2 p) { return std::max(a(p), -b(p)); };
 }
 
+Shape intersect(Shape a, Shape b) {
+    return [a, b](glm::vec2 p) { return std::max(a(p), b(p)); };
+}
+
 Shape grow(Shape shape, float by) {
     return [shape, by](glm::vec2 p) { return shape(p) - by; };
+}
+
+Shape rotate(Shape shape, glm::vec2 pivot, float degrees) {
+    // Looks the point up where the unturned shape has it: turned back by the same angle.
+    const float a = glm::radians(degrees);
+    const float c = std::cos(a), s = std::sin(a);
+    return [shape, pivot, c, s](glm::vec2 p) {
+        const glm::vec2 q = p - pivot;
+        return shape(pivot + glm::vec2(c * q.x + s * q.y, -s * q.x + c * q.y));
+    };
 }
 
 SpritePainter::SpritePainter(int width, int height)
@@ -122,11 +170,21 @@ void SpritePainter::fill(const Shape& shape, const Paint& paint, glm::vec2 boxMi
     const int y0 = std::max(0, static_cast<int>(std::floor(boxMin.y)));
     const int x1 = std::min(width_, static_cast<int>(std::ceil(boxMax.x)));
     const int y1 = std::min(height_, static_cast<int>(std::ceil(boxMax.y)));
-    for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x) {
-            const glm::vec2 centre(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
-            const float c = coverageOf(shape(centre));
-            if (c > 0.0f) blend(x, y, paint.at(centre.y), c);
+    // In blocks: a shape's distance changes no faster than the point moves, so a block whose middle is
+    // further from the shape than its corners are from the middle (and half a pixel) has nothing to paint.
+    constexpr int kBlock = 8;
+    for (int by = y0; by < y1; by += kBlock)
+        for (int bx = x0; bx < x1; bx += kBlock) {
+            const int ex = std::min(bx + kBlock, x1), ey = std::min(by + kBlock, y1);
+            const glm::vec2 size(static_cast<float>(ex - bx), static_cast<float>(ey - by));
+            const glm::vec2 middle = glm::vec2(static_cast<float>(bx), static_cast<float>(by)) + size * 0.5f;
+            if (shape(middle) > glm::length(size) * 0.5f + 0.5f) continue;
+            for (int y = by; y < ey; ++y)
+                for (int x = bx; x < ex; ++x) {
+                    const glm::vec2 centre(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
+                    const float c = coverageOf(shape(centre));
+                    if (c > 0.0f) blend(x, y, paint.at(centre.y), c);
+                }
         }
 }
 

@@ -29,7 +29,8 @@ struct Paint {
     Color at(float y) const;
 };
 
-// Signed distance to a shape's edge in pixels: negative inside.
+// Signed distance to a shape's edge in pixels: negative inside. It may fall short of the true distance but
+// never grows faster than the point moves (painting skips the blocks that are clearly outside).
 using Shape = std::function<float(glm::vec2)>;
 
 Shape circle(glm::vec2 centre, float radius);
@@ -39,9 +40,19 @@ Shape polygon(std::vector<glm::vec2> points);
 Shape ellipse(glm::vec2 centre, glm::vec2 radii);
 Shape star(glm::vec2 centre, float outer, float inner, int points, float turnDegrees = -90.0f);
 Shape heart(glm::vec2 centre, float size);
+// A band `width` wide centred on a circle.
+Shape ring(glm::vec2 centre, float radius, float width);
+// Part of a ring with round ends, from `fromDegrees` to `toDegrees` turning clockwise on the picture
+// (0 points right, 90 down).
+Shape arc(glm::vec2 centre, float radius, float fromDegrees, float toDegrees, float width);
+// A line through the points with round ends and joins, `radius` either side.
+Shape path(std::vector<glm::vec2> points, float radius);
 Shape unite(Shape a, Shape b);
 Shape subtract(Shape a, Shape b);
+Shape intersect(Shape a, Shape b);
 Shape grow(Shape shape, float by);  // positive grows, negative shrinks
+// The shape turned clockwise on the picture by `degrees` round `pivot`.
+Shape rotate(Shape shape, glm::vec2 pivot, float degrees);
 
 // Draws programmer art on the CPU with soft (anti-aliased) edges: shapes with an outline, gradients and
 // glossy highlights, and text in the game's font. Coordinates are pixels from the top-left, y down.

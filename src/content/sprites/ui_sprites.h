@@ -19,6 +19,9 @@ std::optional<SpritePicture> BuildObjectSprite(std::string_view name);  // unloc
 std::optional<SpritePicture> BuildLevelSprite(std::string_view name);   // targets, orders, makeup, furniture
 std::optional<SpritePicture> BuildScreenSprite(std::string_view name);  // start and playing screens
 
+// The picture of accessory "Makeup_N" in the makeup choice row (a gift for a number without one).
+SpritePicture AccessoryPicture(int number);
+
 // Makes "SpriteAtlas_UI" loadable by name.
 void RegisterUiAtlas(SpriteAtlasLibrary& library);
 
