@@ -3,6 +3,7 @@
 #include <glm/geometric.hpp>
 
 #include "platform/scene/game_object.h"
+#include "platform/ui/canvas_group.h"
 #include "platform/ui/panel.h"
 #include "platform/ui/panel_manager.h"
 #include "platform/ui/rect_transform.h"
@@ -12,6 +13,8 @@ namespace {
 
 // A rectangle smaller than this on screen (a button still scaling in from nothing) is not there to a finger.
 constexpr float kSmallestTappablePixels = 8.0f;
+// Below this the object has not faded in far enough for an eye to find it.
+constexpr float kLeastVisibleAlpha = 0.5f;
 
 void collectNamed(GameObject& object, std::string_view name, std::vector<GameObject*>& found) {
     if (!object.activeInHierarchy()) return;
@@ -62,7 +65,19 @@ std::optional<glm::vec2> centreOf(const PanelManager& panels, const GameObject& 
     return (low + high) * 0.5f;
 }
 
+float groupAlphaOf(const GameObject& object) {
+    float alpha = 1.0f;
+    for (const Transform* at = &object.transform(); at; at = at->parent()) {
+        const CanvasGroup* group = at->gameObject().getComponent<CanvasGroup>();
+        if (!group) continue;
+        alpha *= group->alpha;
+        if (group->ignoreParentGroups) break;
+    }
+    return alpha;
+}
+
 std::optional<glm::vec2> tapPointOf(const PanelManager& panels, const GameObject& object) {
+    if (groupAlphaOf(object) < kLeastVisibleAlpha) return std::nullopt;
     const std::optional<glm::vec2> centre = centreOf(panels, object);
     if (!centre) return std::nullopt;
     // A finger presses on the screen: a rectangle moved out of sight is not there.

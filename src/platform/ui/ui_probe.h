@@ -20,8 +20,12 @@ std::vector<GameObject*> findAllInOpenPanels(const PanelManager& panels, std::st
 
 // The screen point (pixels, origin bottom-left) at the centre of the object's rectangle, when a press there
 // would reach the object or something under it and the rectangle is big enough to see; none otherwise
-// (inactive, scaled away, moved off the screen, covered by another panel, or not catching touches).
+// (inactive, faded out, scaled away, moved off the screen, covered by another panel, or not catching touches).
 std::optional<glm::vec2> tapPointOf(const PanelManager& panels, const GameObject& object);
+
+// How visible the object is through the canvas groups above it: the product of their alphas (up to one that
+// ignores its parents).
+float groupAlphaOf(const GameObject& object);
 
 // The screen point at the centre of the object's rectangle, whether or not a press there would reach it.
 std::optional<glm::vec2> centreOf(const PanelManager& panels, const GameObject& object);
