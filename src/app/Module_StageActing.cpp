@@ -17,6 +17,7 @@
 #include "level/LevelFacade.h"
 #include "level/LevelManager.h"
 #include "level/Module_Controller.h"
+#include "level/config/StepCode.h"
 #include "meta/Module_SpecialEvent.h"
 #include "platform/core/event_bus.h"
 #include "platform/particles/particle_system.h"
@@ -31,37 +32,24 @@
 namespace atelier {
 namespace {
 
-// Step codes of the level document.
-constexpr int kCodeCut = 1;
-constexpr int kCodePaint = 2;
-constexpr int kCodeBrush = 3;
-constexpr int kCodeMakeup = 4;
-constexpr int kCodeErase = 5;
-constexpr int kCodeNecklace = 6;
-constexpr int kCodePuzzle = 7;
-constexpr int kCodeNails = 8;
-constexpr int kCodeSticky = 9;
-constexpr int kCodeShave = 10;
-constexpr int kCodeIron = 11;
-
 // The camera a level opens with, by its first step's code.
 CameraType EnterCamera(int firstCode) {
     switch (firstCode) {
-        case kCodeCut:
-        case kCodePaint:
-        case kCodeBrush:
-        case kCodeMakeup:
-        case kCodeErase:
-        case kCodeIron:
+        case StepCode::Cut:
+        case StepCode::Paint:
+        case StepCode::Brush:
+        case StepCode::Makeup:
+        case StepCode::Erase:
+        case StepCode::Iron:
             return CameraType::Game_FocusWomanDefault;
-        case kCodeNecklace:
+        case StepCode::MakeNecklace:
             return CameraType::Game_MakeNecklaceDefault;
-        case kCodePuzzle:
+        case StepCode::Puzzle:
             return CameraType::Game_PuzzleDefault;
-        case kCodeNails:
+        case StepCode::DyeNails:
             return CameraType::Game_DyeNailsDefault;
-        case kCodeSticky:
-        case kCodeShave:
+        case StepCode::Sticky:
+        case StepCode::Shave:
             return CameraType::Game_FurDefault;
         default:
             return CameraType::Null;
@@ -72,14 +60,14 @@ CameraType EnterCamera(int firstCode) {
 // than in a room of its own.
 bool WorksOnModel(int firstCode) {
     switch (firstCode) {
-        case kCodeCut:
-        case kCodePaint:
-        case kCodeBrush:
-        case kCodeMakeup:
-        case kCodeErase:
-        case kCodeSticky:
-        case kCodeShave:
-        case kCodeIron:
+        case StepCode::Cut:
+        case StepCode::Paint:
+        case StepCode::Brush:
+        case StepCode::Makeup:
+        case StepCode::Erase:
+        case StepCode::Sticky:
+        case StepCode::Shave:
+        case StepCode::Iron:
             return true;
         default:
             return false;

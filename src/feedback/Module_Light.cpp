@@ -1,18 +1,10 @@
 #include "feedback/Module_Light.h"
 
+#include "level/config/StepCode.h"
 #include "level/LevelFacade.h"
 #include "platform/scene/transform.h"
 
 namespace atelier {
-namespace {
-
-// First step codes with a light of their own.
-constexpr int kStepNecklace = 6;
-constexpr int kStepPuzzle = 7;
-constexpr int kStepNails = 8;
-
-}  // namespace
-
 Module_Light::Module_Light(LevelFacade& levelFacade, Ref<Light> light)
     : _levelFacade(levelFacade),
       _light(std::move(light)),
@@ -38,13 +30,13 @@ void Module_Light::ChangeLight(bool useNormalLight) {
     const std::vector<int>& steps = _levelFacade.StepIndexes();
     const int first = steps.empty() ? 0 : steps.front();
     switch (first) {
-        case kStepNails:
+        case StepCode::DyeNails:
             apply(_lights[3], 0.15f);
             break;
-        case kStepPuzzle:
+        case StepCode::Puzzle:
             apply(_lights[2], 3.0f);
             break;
-        case kStepNecklace:
+        case StepCode::MakeNecklace:
             apply(_lights[1], 3.0f);
             break;
         default:

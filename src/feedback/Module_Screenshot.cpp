@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "level/config/StepCode.h"
 #include "platform/render/render_texture.h"
 #include "platform/scene/game_object.h"
 
@@ -9,11 +10,6 @@ namespace atelier {
 
 namespace {
 
-constexpr int kNailsStep = 8;
-constexpr int kStickyStep = 9;
-constexpr int kShaveStep = 10;
-constexpr int kFirstStep = 1;
-constexpr int kLastStep = 11;
 // Depth buffer setting of the photo's render target.
 constexpr int kPhotoDepth = 3;
 
@@ -45,10 +41,10 @@ Module_Screenshot::CameraPlace Module_Screenshot::M_GetCameraPlace(const std::ve
     // A level without steps has no last step: the origin, as for any unknown code.
     if (stepIndexes.empty()) return {};
     const int last = stepIndexes.back();
-    if (last == kNailsStep) return {{-1.21f, 1.08f, -0.19f}, {0, 0, 0}};
-    if (last == kStickyStep || last == kShaveStep)
+    if (last == StepCode::DyeNails) return {{-1.21f, 1.08f, -0.19f}, {0, 0, 0}};
+    if (last == StepCode::Sticky || last == StepCode::Shave)
         return M_GetFurCameraPlace(targetIndexes.empty() ? 0 : targetIndexes.front());
-    if (last >= kFirstStep && last <= kLastStep) return {{0.03f, 101.13f, -0.98f}, {0, 0, 0}};
+    if (last >= StepCode::First && last <= StepCode::Last) return {{0.03f, 101.13f, -0.98f}, {0, 0, 0}};
     return {};
 }
 

@@ -8,6 +8,7 @@
 #include "character/ModelFacade.h"
 #include "level/LevelFacade.h"
 #include "level/Module_Controller.h"
+#include "level/config/StepCode.h"
 #include "level/config/StepStr.h"
 #include "platform/audio/audio_service.h"
 #include "platform/core/event_bus.h"
@@ -39,12 +40,12 @@ std::optional<int> codeOf(const std::string& step) {
 // Steps whose targets and needs are read when they are built; the fur steps read theirs at pre-start.
 bool readsParametersWhenBuilt(int code) {
     switch (code) {
-        case 2:
-        case 3:
-        case 4:
-        case 6:
-        case 7:
-        case 8:
+        case StepCode::Paint:
+        case StepCode::Brush:
+        case StepCode::Makeup:
+        case StepCode::MakeNecklace:
+        case StepCode::Puzzle:
+        case StepCode::DyeNails:
             return true;
         default:
             return false;
@@ -103,9 +104,9 @@ void LevelCreate::PreStart() {
     if (_steps.empty()) return;
     const std::string& first = _steps.front();
     const std::optional<int> code = codeOf(first);
-    if (code != 9 && code != 10) return;
+    if (code != StepCode::Sticky && code != StepCode::Shave) return;
     ReadStepParameters(first);
-    // The gluing (9) and shaving (10) facades take the fur once those steps are built.
+    // The gluing and shaving facades take the fur once those steps are built.
     (void)PrepareFur(first);
 }
 
@@ -165,7 +166,7 @@ void LevelCreate::Create() {
     }
     if (readsParametersWhenBuilt(code)) ReadStepParameters(step);
     switch (code) {
-        case 4:
+        case StepCode::Makeup:
             CreateMakeup();
             break;
         default:

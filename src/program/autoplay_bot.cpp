@@ -10,6 +10,7 @@
 #include "app/Module_DataInGame.h"
 #include "app/events/GameFlowEvents.h"
 #include "level/LevelFacade.h"
+#include "level/config/StepCode.h"
 #include "platform/engine/engine.h"
 #include "platform/headless/scripted_pointer_device.h"
 #include "platform/scene/game_object.h"
@@ -23,7 +24,6 @@ constexpr std::array<const char*, 12> kStepNames = {
     "?",       "cutting",   "spray painting", "printing",      "makeup",    "shredding",
     "necklace", "puzzle",   "nail dyeing",    "glue and fluff", "shaving",  "ironing",
 };
-constexpr int kMakeupCode = 4;
 
 const char* stepName(int code) {
     return code >= 1 && code < static_cast<int>(kStepNames.size()) ? kStepNames[static_cast<std::size_t>(code)]
@@ -101,7 +101,7 @@ bool AutoplayBot::checkStep() {
     const std::vector<int>& codes = level.StepIndexes();
     if (step < 1 || step > static_cast<int>(codes.size())) return true;
     const int code = codes[static_cast<std::size_t>(step - 1)];
-    if (code == kMakeupCode) return true;
+    if (code == StepCode::Makeup) return true;
     fail(fmt::format("autoplay: level {}, step {} of {} is {} (code {}), which the bot cannot play yet",
                      level.Level(), step, codes.size(), stepName(code), code));
     return false;
