@@ -192,7 +192,7 @@ void Module_StageActing::InitMainScene() {
 
 void Module_StageActing::NextModel() {
     const bool vip = _dataInGame.IsVip.value();
-    CreateLevelModel(vip);
+    _levelManager.CreateLevelModel(vip);
     if (vip) {
         ModelView* view = _modelFacade.View(0);
         Transform* point = view ? view->m_EffectPoint.get() : nullptr;
@@ -203,18 +203,6 @@ void Module_StageActing::NextModel() {
         }
     }
     Run(ModelEnterIE(0));
-}
-
-void Module_StageActing::CreateLevelModel(bool vip) {
-    const CharacterLook look = _levelFacade.M_CharacterConfigUseLevelOffset(0, vip);
-    Event_Res_CreateModel message;
-    message.m_ModelIndex.m_ClothIndex = _levelFacade.M_LevelConfigUseLevelOffset(0, vip).ClothIndex;
-    message.m_ModelIndex.m_BodySkinIndex = look.skin;
-    message.m_ModelIndex.m_FaceSkinIndex = look.skin;
-    message.m_ModelIndex.m_HairIndex = look.hair;
-    message.m_ModelIndex.m_EyesIndex = look.eyes;
-    _services.bus.publish(message);
-    _services.bus.publish(Event_Res_CreatePreModelEnter{});
 }
 
 void Module_StageActing::OnFurniturePanelClosed() {
@@ -360,7 +348,7 @@ Routine Module_StageActing::RemoveVipIE() {
     co_await seconds(3.0);
 
     _services.bus.publish(Event_RemoveVipDataChange{});
-    CreateLevelModel(false);
+    _levelManager.CreateLevelModel(false);
     Run(ModelEnterIE(0));
 }
 

@@ -78,8 +78,6 @@ class Module_StageActing : public IInitializable, public IDisposable {
     void OnSalesmanOut();
     // Decides what follows a level's end: the salesman's visit when one is due, else the next model.
     void JudgeSalesman();
-    // Asks for the model of the level record at offset 0 (the VIP record when `vip`), then its pre-entrance.
-    void CreateLevelModel(bool vip);
 
     Routine ModelEnterIE(int slot);
     Routine ModelExitIE(bool happy);

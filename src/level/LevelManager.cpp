@@ -14,10 +14,10 @@ void LevelManager::Initialize() {
     _timers.nextFrame([this] { _bus.publish(Event_AnalyseLevel{}); }) | addTo(_disposable);
 }
 
-void LevelManager::InitLevelFirst() {
-    const CharacterLook look = _levelFacade.M_CharacterConfigUseLevelOffset(0, false);
+void LevelManager::CreateLevelModel(bool vip) {
+    const CharacterLook look = _levelFacade.M_CharacterConfigUseLevelOffset(0, vip);
     Event_Res_CreateModel message;
-    message.m_ModelIndex.m_ClothIndex = _levelFacade.M_LevelConfigUseLevelOffset(0, false).ClothIndex;
+    message.m_ModelIndex.m_ClothIndex = _levelFacade.M_LevelConfigUseLevelOffset(0, vip).ClothIndex;
     message.m_ModelIndex.m_BodySkinIndex = look.skin;
     message.m_ModelIndex.m_FaceSkinIndex = look.skin;
     message.m_ModelIndex.m_HairIndex = look.hair;

@@ -21,7 +21,10 @@ class LevelManager : public IInitializable, public IDisposable {
     void Dispose() override { _disposable.clear(); }
 
     // The first model of the run, always a regular level's: its look and garment, then the pre-entrance.
-    void InitLevelFirst();
+    void InitLevelFirst() { CreateLevelModel(false); }
+    // Asks for the model of the level record at offset 0 (the current VIP record when `vip`): its look and
+    // garment, then the pre-entrance.
+    void CreateLevelModel(bool vip);
     // The level begins at its first step.
     void GameStart();
 

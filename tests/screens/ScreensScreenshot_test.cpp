@@ -15,22 +15,10 @@ namespace {
 
 using testing::GameHarness;
 using testing::KeepScreenshot;
+using testing::PixelAt;
+using testing::Shot;
 using testing::RunToPanel;
 using testing::Services;
-
-PixelImage Shot(GameHarness& h, HeadlessDisplay& display) {
-    h.engine.requestRender();
-    h.frames(1);
-    return display.readPixels();
-}
-
-// The colour under a screen point (origin bottom-left, as the finger's).
-Color PixelAt(const PixelImage& image, glm::vec2 at) {
-    const int x = static_cast<int>(at.x);
-    const int y = image.height - 1 - static_cast<int>(at.y);
-    const std::size_t i = (static_cast<std::size_t>(y) * image.width + x) * 4;
-    return Color::fromBytes(image.rgba[i], image.rgba[i + 1], image.rgba[i + 2]);
-}
 
 TEST(ScreensScreenshot, StartAndPlayingScreensOverTheStage) {
     GameHarness h;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "app/InitSceneInstaller.h"
+#include "platform/headless/headless_display.h"
 #include "platform/render/png_writer.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -38,6 +39,21 @@ inline int SoundCount(const GameHarness& h, std::string_view clip) {
 
 inline std::string SpriteName(const Image* image) {
     return image && image->sprite ? image->sprite->name : std::string();
+}
+
+// The next frame drawn and read back from the headless display.
+inline PixelImage Shot(GameHarness& h, HeadlessDisplay& display) {
+    h.engine.requestRender();
+    h.frames(1);
+    return display.readPixels();
+}
+
+// The colour under a screen point (origin bottom-left, as the finger's).
+inline Color PixelAt(const PixelImage& image, glm::vec2 at) {
+    const int x = static_cast<int>(at.x);
+    const int y = image.height - 1 - static_cast<int>(at.y);
+    const std::size_t i = (static_cast<std::size_t>(y) * image.width + x) * 4;
+    return Color::fromBytes(image.rgba[i], image.rgba[i + 1], image.rgba[i + 2]);
 }
 
 // Keeps a screenshot when ATELIER_SCREENSHOT_DIR names a folder.
