@@ -30,14 +30,8 @@ RawImage& addPicture(GameObject& parent, const char* name, std::shared_ptr<const
 
 Text& addCaption(GameObject& parent, const char* name, const char* caption, int size, glm::vec2 box,
                  glm::vec2 at, Color color, glm::vec2 anchor = {0.5f, 0.0f}) {
-    GameObject& object = createUiObject(parent, name);
-    placeUi(object, anchor, box, at);
-    Text& text = object.addComponent<Text>();
-    text.text = caption;
-    text.fontSize = size;
-    text.color = color;
+    Text& text = addLabel(parent, name, caption, size, color, anchor, box, at);
     text.wrap = false;
-    text.raycastTarget = false;
     return text;
 }
 

@@ -30,15 +30,9 @@ Image& addPicture(GameObject& parent, const char* name, SpriteAtlas& atlas, cons
 
 Text& addText(GameObject& parent, const char* name, const char* caption, int size, glm::vec2 anchor,
               glm::vec2 boxSize, glm::vec2 at = {0, 0}) {
-    GameObject& object = createUiObject(parent, name);
-    placeUi(object, anchor, boxSize, at);
-    Text& text = object.addComponent<Text>();
-    text.text = caption;
-    text.fontSize = size;
-    text.color = Color::white();
+    Text& text = addLabel(parent, name, caption, size, Color::white(), anchor, boxSize, at);
     text.shadow = true;
     text.shadowColor = Color::fromBytes(150, 50, 95, 190);
-    text.raycastTarget = false;
     return text;
 }
 

@@ -26,15 +26,9 @@ constexpr const char* kSwitchOff = "SettingsButton_关";
 
 Text& addText(GameObject& parent, const char* name, const char* caption, int size, glm::vec2 anchor,
               glm::vec2 box, glm::vec2 at, Color color, TextAnchor alignment = TextAnchor::MiddleCenter) {
-    GameObject& object = createUiObject(parent, name);
-    placeUi(object, anchor, box, at);
-    Text& text = object.addComponent<Text>();
-    text.text = caption;
-    text.fontSize = size;
-    text.color = color;
+    Text& text = addLabel(parent, name, caption, size, color, anchor, box, at);
     text.alignment = alignment;
     text.wrap = false;
-    text.raycastTarget = false;
     return text;
 }
 

@@ -16,14 +16,8 @@ namespace {
 
 Text& addText(GameObject& parent, const char* name, const char* caption, int size, Color color,
               glm::vec2 boxSize, glm::vec2 at = {0, 0}) {
-    GameObject& object = createUiObject(parent, name);
-    placeUi(object, {0.5f, 0.5f}, boxSize, at);
-    Text& text = object.addComponent<Text>();
-    text.text = caption;
-    text.fontSize = size;
-    text.color = color;
+    Text& text = addLabel(parent, name, caption, size, color, {0.5f, 0.5f}, boxSize, at);
     text.shadow = true;
-    text.raycastTarget = false;
     return text;
 }
 

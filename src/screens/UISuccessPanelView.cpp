@@ -31,16 +31,10 @@ Image& addPicture(GameObject& parent, const char* name, SpriteAtlas& atlas, cons
 
 Text& addText(GameObject& parent, const char* name, const char* caption, int size, glm::vec2 boxSize,
               glm::vec2 at, Color shadow) {
-    GameObject& object = createUiObject(parent, name);
-    placeUi(object, {0.5f, 0.5f}, boxSize, at);
-    Text& text = object.addComponent<Text>();
-    text.text = caption;
-    text.fontSize = size;
-    text.color = Color::white();
+    Text& text = addLabel(parent, name, caption, size, Color::white(), {0.5f, 0.5f}, boxSize, at);
     text.shadow = true;
     text.shadowColor = shadow;
     text.wrap = false;
-    text.raycastTarget = false;
     return text;
 }
 

@@ -4,6 +4,7 @@
 #include "platform/scene/scene.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
 
 namespace atelier {
 
@@ -27,6 +28,18 @@ Image& addFullImage(GameObject& parent, std::string name, Color color) {
     Image& image = object.addComponent<Image>();
     image.color = color;
     return image;
+}
+
+Text& addLabel(GameObject& parent, std::string name, std::string caption, int fontSize, Color color,
+               glm::vec2 anchor, glm::vec2 size, glm::vec2 anchoredPosition) {
+    GameObject& object = createUiObject(parent, std::move(name));
+    placeUi(object, anchor, size, anchoredPosition);
+    Text& text = object.addComponent<Text>();
+    text.text = std::move(caption);
+    text.fontSize = fontSize;
+    text.color = color;
+    text.raycastTarget = false;
+    return text;
 }
 
 }  // namespace atelier

@@ -19,5 +19,8 @@ RectTransform& placeUi(GameObject& object, glm::vec2 anchor, glm::vec2 size,
                        glm::vec2 anchoredPosition = {0, 0});
 // A plain coloured block or picture stretched over its parent.
 Image& addFullImage(GameObject& parent, std::string name, Color color);
+// A label pinned like placeUi: its caption, font size and colour; it never takes the finger.
+Text& addLabel(GameObject& parent, std::string name, std::string caption, int fontSize, Color color,
+               glm::vec2 anchor, glm::vec2 size, glm::vec2 anchoredPosition = {0, 0});
 
 }  // namespace atelier
