@@ -131,6 +131,17 @@ ParticleSystem& uiParticles(Scene& templates, const std::string& name, Transform
     return ps;
 }
 
+// A world particle system under `parent`, drawn with `material` and casting no shadows.
+ParticleSystem& worldParticles(Resources& resources, Scene& templates, const std::string& name, Transform& parent,
+                               const char* material) {
+    GameObject& object = templates.createObject(name, &parent);
+    auto& ps = object.addComponent<ParticleSystem>();
+    ps.setSharedMaterial(resources.loadMaterial(material));
+    ps.castShadows = false;
+    ps.receiveShadows = false;
+    return ps;
+}
+
 Color gold() {
     return hex(0xFFE37A);
 }
@@ -270,11 +281,7 @@ GameObject& buildUnlock(Resources& resources, Scene& templates) {
 // they wait to be played. Sizes in metres.
 GameObject& buildScissor(Resources& resources, Scene& templates) {
     GameObject& root = templates.createObject("Effect_Scissor");
-    GameObject& object = templates.createObject("Sparks", &root.transform());
-    auto& ps = object.addComponent<ParticleSystem>();
-    ps.setSharedMaterial(resources.loadMaterial(kSparkMaterial));
-    ps.castShadows = false;
-    ps.receiveShadows = false;
+    auto& ps = worldParticles(resources, templates, "Sparks", root.transform(), kSparkMaterial);
     ps.playOnAwake = false;
     ps.looping = true;
     ps.duration = 1.0f;
@@ -299,13 +306,9 @@ GameObject& buildVipMoney(Resources& resources, Scene& templates) {
     GameObject& root = templates.createObject("Effect_VipMoney");
     auto falling = [&](const char* name, const char* material, ParticleRange size,
                        float rate) -> ParticleSystem& {
-        GameObject& object = templates.createObject(name, &root.transform());
+        auto& ps = worldParticles(resources, templates, name, root.transform(), material);
         // From just above her head.
-        object.transform().setLocalPosition({0.0f, 1.05f, 0.0f});
-        auto& ps = object.addComponent<ParticleSystem>();
-        ps.setSharedMaterial(resources.loadMaterial(material));
-        ps.castShadows = false;
-        ps.receiveShadows = false;
+        ps.gameObject().transform().setLocalPosition({0.0f, 1.05f, 0.0f});
         ps.looping = true;
         ps.duration = 2.0f;
         ps.rateOverTime = rate;
@@ -330,11 +333,7 @@ GameObject& buildVipMoney(Resources& resources, Scene& templates) {
     falling("Bills", kBillMaterial, {0.08f, 0.12f}, 4.0f);
 
     // A few glints round her.
-    GameObject& glints = templates.createObject("Glints", &root.transform());
-    auto& ps = glints.addComponent<ParticleSystem>();
-    ps.setSharedMaterial(resources.loadMaterial(kSparkMaterial));
-    ps.castShadows = false;
-    ps.receiveShadows = false;
+    auto& ps = worldParticles(resources, templates, "Glints", root.transform(), kSparkMaterial);
     ps.looping = true;
     ps.duration = 1.0f;
     ps.rateOverTime = 8.0f;
