@@ -3,6 +3,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "platform/core/sanitizer_defaults.h"
 #include "program/command_line.h"
 #include "program/game_session.h"
 #include "program/preview_command.h"

@@ -3,6 +3,8 @@
 
 #include <cstdlib>
 
+#include "platform/core/sanitizer_defaults.h"
+
 int main(int argc, char** argv) {
     ::unsetenv("DISPLAY");
     ::unsetenv("WAYLAND_DISPLAY");
