@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "app/Game.h"
-#include "app/events/GameFlowEvents.h"
-#include "app/events/ResourceEvents.h"
 #include "platform/core/event_bus.h"
 #include "platform/engine/engine.h"
+#include "shared/events/GameFlowEvents.h"
+#include "shared/events/ResourceEvents.h"
 
 namespace atelier {
 namespace {

@@ -2,10 +2,10 @@
 #include <filesystem>
 #include <memory>
 
+#include "app/GameDocuments.h"
 #include "app/InitSceneInstaller.h"
 #include "app/MainSceneInstaller.h"
 #include "app/settings/GameSettingsInstaller.h"
-#include "level/config/GameDocuments.h"
 #include "platform/store/memory_key_value_store.h"
 
 namespace atelier {

@@ -1,9 +1,9 @@
 #include "app/InitSceneInstaller.h"
 
+#include "app/GameDocuments.h"
 #include "content/GameContent.h"
 #include "content/sounds/game_sounds.h"
 #include "content/sprites/ui_sprites.h"
-#include "level/config/GameDocuments.h"
 #include "platform/engine/engine.h"
 #include "screens/UIBlackMaskPanel.h"
 #include "screens/UIEffectPanel.h"
@@ -91,15 +91,16 @@ std::unique_ptr<InitSceneServices> InstallInitScene(Engine& engine, const GameSe
     // The small panels of the UI flow.
     InitSceneServices* services = s.get();
     engine.panels().registerPanel(UIPermanentPanel::kName, [&engine, services] {
-        return std::make_unique<UIPermanentPanel>(*services->dataSave, engine.tweens(), engine.panels().atlases());
+        return std::make_unique<UIPermanentPanel>(*services->dataSave, engine.tweens(),
+                                                  engine.panels().atlases());
     });
     engine.panels().registerPanel(UIEffectPanel::kName, [&engine, services] {
         return std::make_unique<UIEffectPanel>(*services->resources, engine.random());
     });
     engine.panels().registerPanel(UITutorialsPanel::kName, [&engine, services] {
         // The hand points at the stage through its main camera, once the main scene has built it.
-        return std::make_unique<UITutorialsPanel>(engine.routines(), engine.tweens(), engine.panels().atlases(),
-                                                  engine.panels().canvas(),
+        return std::make_unique<UITutorialsPanel>(engine.routines(), engine.tweens(),
+                                                  engine.panels().atlases(), engine.panels().canvas(),
                                                   [services] { return services->mainCamera.get(); });
     });
     engine.panels().registerPanel(UISettingsPanel::kName, [&engine, services] {

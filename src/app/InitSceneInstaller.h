@@ -3,7 +3,6 @@
 
 #include "app/GameManager.h"
 #include "app/Module_DataActing.h"
-#include "app/Module_DataInGame.h"
 #include "app/Module_GameSceneInit.h"
 #include "app/Module_Init.h"
 #include "app/Module_SDKInit.h"
@@ -22,17 +21,18 @@
 #include "meta/UnlockObjConfigRead.h"
 #include "meta/UnlockObjFacade.h"
 #include "platform/engine/service_lifecycle.h"
-#include "platform/scene/object_ref.h"
 #include "platform/resources/resources.h"
+#include "platform/scene/object_ref.h"
 #include "save/Module_DataSave.h"
 #include "save/Module_PlayerPrefs.h"
+#include "shared/Module_DataInGame.h"
 
 namespace atelier {
 
 class Camera;
 class Engine;
 class IKeyValueStore;
-class Module_Screenshot;
+class IOutfitPhoto;
 struct GameDocuments;
 
 // The services that live for the whole run, created with the first scene. Members are in binding order;
@@ -71,7 +71,7 @@ struct InitSceneServices {
     Ref<Camera> mainCamera;
     // The outfit photo and its camera, for the success screen; set by the main scene's installer, empty
     // before.
-    Module_Screenshot* screenshot = nullptr;
+    IOutfitPhoto* screenshot = nullptr;
     Ref<Camera> screenshotCamera;
 };
 

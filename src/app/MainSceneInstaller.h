@@ -1,12 +1,12 @@
 #pragma once
 #include <memory>
 
+#include "app/MainStage.h"
 #include "app/Module_GameSceneInit.h"
 #include "app/Module_StageActing.h"
 #include "app/settings/GameSettingsInstaller.h"
 #include "character/ModelCreate.h"
 #include "character/ModelFacade.h"
-#include "content/MainStage.h"
 #include "feedback/Module_Effect.h"
 #include "feedback/Module_Light.h"
 #include "feedback/Module_Screenshot.h"

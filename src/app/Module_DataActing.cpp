@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <limits>
 
-#include "app/Module_DataInGame.h"
-#include "app/events/FeedbackEvents.h"
-#include "app/events/GameFlowEvents.h"
 #include "level/LevelFacade.h"
 #include "meta/UnlockObjFacade.h"
 #include "platform/core/event_bus.h"
 #include "save/Module_DataSave.h"
+#include "shared/Module_DataInGame.h"
+#include "shared/events/FeedbackEvents.h"
+#include "shared/events/GameFlowEvents.h"
 
 namespace atelier {
 

@@ -2,9 +2,9 @@
 
 #include <spdlog/spdlog.h>
 
-#include "app/events/GameFlowEvents.h"
 #include "platform/core/event_bus.h"
 #include "platform/time/timer_scheduler.h"
+#include "shared/events/GameFlowEvents.h"
 
 namespace atelier {
 

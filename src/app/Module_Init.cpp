@@ -1,9 +1,9 @@
 #include "app/Module_Init.h"
 
-#include "app/events/GameFlowEvents.h"
 #include "platform/core/event_bus.h"
 #include "platform/time/timer_scheduler.h"
 #include "platform/ui/panel_manager.h"
+#include "shared/events/GameFlowEvents.h"
 
 namespace atelier {
 

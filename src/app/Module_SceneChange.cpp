@@ -1,6 +1,5 @@
 #include "app/Module_SceneChange.h"
 
-#include "app/events/GameFlowEvents.h"
 #include "platform/core/event_bus.h"
 #include "platform/math/vector_math.h"
 #include "platform/routine/routine_runner.h"
@@ -10,6 +9,7 @@
 #include "platform/ui/slider.h"
 #include "screens/UIBlackMaskPanel.h"
 #include "screens/UILoadingPanel.h"
+#include "shared/events/GameFlowEvents.h"
 
 namespace atelier {
 

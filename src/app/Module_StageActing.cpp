@@ -4,13 +4,8 @@
 
 #include <spdlog/spdlog.h>
 
-#include "app/Module_DataInGame.h"
-#include "app/events/GameFlowEvents.h"
-#include "app/events/MetaEvents.h"
-#include "app/events/ResourceEvents.h"
-#include "app/settings/GameMainSettings.h"
 #include "character/ModelFacade.h"
-#include "character/ModelView.h"
+#include "components/ModelView.h"
 #include "feedback/Module_Effect.h"
 #include "feedback/Module_Light.h"
 #include "level/LevelCreate.h"
@@ -28,6 +23,11 @@
 #include "platform/scene/transform.h"
 #include "platform/time/timer_scheduler.h"
 #include "platform/tween/transform_tweens.h"
+#include "shared/Module_DataInGame.h"
+#include "shared/events/GameFlowEvents.h"
+#include "shared/events/MetaEvents.h"
+#include "shared/events/ResourceEvents.h"
+#include "shared/settings/GameMainSettings.h"
 
 namespace atelier {
 namespace {

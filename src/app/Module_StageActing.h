@@ -3,14 +3,14 @@
 #include <memory>
 #include <vector>
 
-#include "app/GameStateChange.h"
-#include "character/ModelAnimatorStates.h"
-#include "character/ModelIndex.h"
 #include "platform/core/disposable.h"
 #include "platform/engine/lifecycle.h"
 #include "platform/resources/resource_loader.h"
 #include "platform/routine/routine.h"
 #include "platform/scene/object_ref.h"
+#include "shared/GameStateChange.h"
+#include "shared/records/ModelAnimatorStates.h"
+#include "shared/records/ModelIndex.h"
 
 namespace atelier {
 

@@ -4,11 +4,6 @@
 
 #include <spdlog/spdlog.h>
 
-#include "app/Module_DataInGame.h"
-#include "app/events/FeedbackEvents.h"
-#include "app/events/GameFlowEvents.h"
-#include "app/events/MetaEvents.h"
-#include "app/events/StepEvents.h"
 #include "platform/audio/audio_service.h"
 #include "platform/core/event_bus.h"
 #include "platform/random/random_source.h"
@@ -27,6 +22,11 @@
 #include "screens/UITutorialsPanelData.h"
 #include "screens/UIUnlockPanelData.h"
 #include "screens/UIUnlockSuccessPanelData.h"
+#include "shared/Module_DataInGame.h"
+#include "shared/events/FeedbackEvents.h"
+#include "shared/events/GameFlowEvents.h"
+#include "shared/events/MetaEvents.h"
+#include "shared/events/StepEvents.h"
 
 namespace atelier {
 namespace {

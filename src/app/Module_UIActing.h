@@ -3,12 +3,12 @@
 #include <optional>
 #include <vector>
 
-#include "app/GameStateChange.h"
-#include "app/settings/Module_SceneIndex.h"
 #include "platform/core/disposable.h"
 #include "platform/engine/lifecycle.h"
 #include "platform/math/vector_math.h"
 #include "platform/routine/routine.h"
+#include "shared/GameStateChange.h"
+#include "shared/settings/Module_SceneIndex.h"
 
 namespace atelier {
 

@@ -1,7 +1,7 @@
 #include "character/ModelAnimator.h"
 
-#include "app/events/ResourceEvents.h"
 #include "platform/scene/game_object.h"
+#include "shared/events/ResourceEvents.h"
 
 namespace atelier {
 

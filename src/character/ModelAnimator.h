@@ -2,7 +2,6 @@
 #include <optional>
 #include <string_view>
 
-#include "character/ModelAnimatorStates.h"
 #include "character/ModelPartAnimator.h"
 #include "platform/audio/audio_service.h"
 #include "platform/core/disposable.h"
@@ -10,6 +9,7 @@
 #include "platform/random/random_source.h"
 #include "platform/scene/component.h"
 #include "platform/scene/object_ref.h"
+#include "shared/records/ModelAnimatorStates.h"
 
 namespace atelier {
 

@@ -5,11 +5,11 @@
 
 #include <spdlog/spdlog.h>
 
-#include "app/events/ResourceEvents.h"
 #include "character/ModelAnimator.h"
 #include "character/ModelPartAnimator.h"
 #include "platform/render/skinned_mesh_renderer.h"
 #include "platform/scene/game_object.h"
+#include "shared/events/ResourceEvents.h"
 
 namespace atelier {
 

@@ -2,8 +2,7 @@
 #include <string>
 
 #include "character/ModelFacade.h"
-#include "character/ModelIndex.h"
-#include "character/ModelView.h"
+#include "components/ModelView.h"
 #include "platform/audio/audio_service.h"
 #include "platform/core/disposable.h"
 #include "platform/core/event_bus.h"
@@ -12,6 +11,7 @@
 #include "platform/scene/object_ref.h"
 #include "platform/scene/scene.h"
 #include "platform/time/frame_clock.h"
+#include "shared/records/ModelIndex.h"
 
 namespace atelier {
 

@@ -2,7 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
-#include "app/events/ResourceEvents.h"
+#include "shared/events/ResourceEvents.h"
 
 namespace atelier {
 

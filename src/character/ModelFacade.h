@@ -1,7 +1,7 @@
 #pragma once
 #include <array>
 
-#include "character/ModelView.h"
+#include "components/ModelView.h"
 #include "platform/core/disposable.h"
 #include "platform/core/event_bus.h"
 #include "platform/engine/lifecycle.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "character/ModelAnimatorStates.h"
 #include "platform/math/vector_math.h"
+#include "shared/records/ModelAnimatorStates.h"
 
 namespace atelier {
 

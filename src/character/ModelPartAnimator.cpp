@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "character/ModelAnimator.h"
-#include "character/ModelPoint.h"
+#include "components/ModelPoint.h"
 #include "platform/scene/game_object.h"
 
 namespace atelier {

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string>
 
-#include "character/ModelClass.h"
-#include "character/ModelPoint.h"
+#include "components/ModelClass.h"
+#include "components/ModelPoint.h"
 #include "content/ContentArt.h"
 #include "content/ContentCatalogue.h"
 #include "content/ModelBody.h"

@@ -3,9 +3,9 @@
 #include <array>
 #include <string>
 
-#include "character/FacePoint.h"
-#include "character/ModelPoint.h"
-#include "character/ModelView.h"
+#include "components/FacePoint.h"
+#include "components/ModelPoint.h"
+#include "components/ModelView.h"
 #include "content/ContentArt.h"
 #include "content/ContentCatalogue.h"
 #include "content/ContentShapes.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "character/ModelPoint.h"
+#include "components/ModelPoint.h"
 #include "content/ModelSkeleton.h"
 #include "platform/resources/content_registry.h"
 

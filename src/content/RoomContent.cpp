@@ -3,13 +3,13 @@
 #include <cmath>
 #include <string>
 
+#include "components/DyeNailsRoom.h"
+#include "components/EmptyRoom.h"
+#include "components/MakeNecklaceRoom.h"
+#include "components/PuzzleRoom.h"
 #include "content/ContentArt.h"
 #include "content/ContentProps.h"
 #include "content/ContentShapes.h"
-#include "level/DyeNailsRoom.h"
-#include "level/EmptyRoom.h"
-#include "level/MakeNecklaceRoom.h"
-#include "level/PuzzleRoom.h"
 #include "platform/render/mesh_builders.h"
 #include "platform/resources/resources.h"
 

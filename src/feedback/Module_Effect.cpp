@@ -2,7 +2,6 @@
 
 #include <spdlog/spdlog.h>
 
-#include "app/events/FeedbackEvents.h"
 #include "platform/audio/audio_service.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/event_bus.h"
@@ -16,6 +15,7 @@
 #include "platform/ui/rect_transform.h"
 #include "save/Module_DataSave.h"
 #include "screens/UIEffectPanel.h"
+#include "shared/events/FeedbackEvents.h"
 
 namespace atelier {
 namespace {

@@ -1,9 +1,9 @@
 #include "feedback/Module_Vibration.h"
 
-#include "app/events/FeedbackEvents.h"
 #include "platform/core/event_bus.h"
 #include "platform/haptics/haptic_service.h"
 #include "save/Module_DataSave.h"
+#include "shared/events/FeedbackEvents.h"
 
 namespace atelier {
 namespace {

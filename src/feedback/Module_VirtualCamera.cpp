@@ -1,8 +1,8 @@
 #include "feedback/Module_VirtualCamera.h"
 
-#include "app/events/ResourceEvents.h"
 #include "platform/camera/virtual_camera.h"
 #include "platform/scene/game_object.h"
+#include "shared/events/ResourceEvents.h"
 
 namespace atelier {
 

@@ -1,13 +1,13 @@
 #pragma once
 #include <string_view>
 
-#include "feedback/CameraType.h"
 #include "platform/camera/camera_brain.h"
 #include "platform/core/disposable.h"
 #include "platform/core/event_bus.h"
 #include "platform/engine/lifecycle.h"
 #include "platform/input/pointer_device.h"
 #include "platform/scene/object_ref.h"
+#include "shared/records/CameraType.h"
 
 namespace atelier {
 

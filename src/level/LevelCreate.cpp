@@ -3,8 +3,6 @@
 #include <fmt/format.h>
 #include <spdlog/spdlog.h>
 
-#include "app/events/GameFlowEvents.h"
-#include "app/events/ResourceEvents.h"
 #include "character/ModelFacade.h"
 #include "level/LevelFacade.h"
 #include "level/Module_Controller.h"
@@ -16,6 +14,8 @@
 #include "platform/routine/routine_runner.h"
 #include "platform/scene/scene.h"
 #include "platform/tween/transform_tweens.h"
+#include "shared/events/GameFlowEvents.h"
+#include "shared/events/ResourceEvents.h"
 
 namespace atelier {
 

@@ -2,9 +2,9 @@
 
 #include <spdlog/spdlog.h>
 
-#include "app/Module_DataInGame.h"
 #include "level/GameConfigRead.h"
 #include "save/Module_DataSave.h"
+#include "shared/Module_DataInGame.h"
 
 namespace atelier {
 namespace {

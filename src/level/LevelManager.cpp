@@ -1,10 +1,10 @@
 #include "level/LevelManager.h"
 
-#include "app/events/GameFlowEvents.h"
-#include "app/events/ResourceEvents.h"
 #include "level/LevelFacade.h"
 #include "platform/core/event_bus.h"
 #include "platform/time/timer_scheduler.h"
+#include "shared/events/GameFlowEvents.h"
+#include "shared/events/ResourceEvents.h"
 
 namespace atelier {
 

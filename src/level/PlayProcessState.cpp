@@ -1,7 +1,7 @@
 #include "level/PlayProcessState.h"
 
-#include "app/events/StepEvents.h"
 #include "platform/core/event_bus.h"
+#include "shared/events/StepEvents.h"
 
 namespace atelier {
 

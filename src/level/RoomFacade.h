@@ -1,5 +1,5 @@
 #pragma once
-#include "level/RoomView.h"
+#include "components/RoomView.h"
 #include "platform/core/disposable.h"
 #include "platform/engine/lifecycle.h"
 #include "platform/scene/component.h"

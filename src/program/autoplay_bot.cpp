@@ -6,36 +6,43 @@
 #include <fmt/format.h>
 
 #include "app/Game.h"
-#include "app/GameStateChange.h"
-#include "app/Module_DataInGame.h"
-#include "app/events/GameFlowEvents.h"
 #include "level/LevelFacade.h"
 #include "level/config/StepCode.h"
 #include "platform/engine/engine.h"
 #include "platform/headless/scripted_pointer_device.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/ui_probe.h"
+#include "shared/GameStateChange.h"
+#include "shared/Module_DataInGame.h"
+#include "shared/events/GameFlowEvents.h"
 
 namespace atelier {
 namespace {
 
 // The steps by level step code, as a player would call them.
 constexpr std::array<const char*, 12> kStepNames = {
-    "?",       "cutting",   "spray painting", "printing",      "makeup",    "shredding",
-    "necklace", "puzzle",   "nail dyeing",    "glue and fluff", "shaving",  "ironing",
+    "?",        "cutting", "spray painting", "printing",       "makeup",  "shredding",
+    "necklace", "puzzle",  "nail dyeing",    "glue and fluff", "shaving", "ironing",
 };
 
 const char* stepName(int code) {
-    return code >= 1 && code < static_cast<int>(kStepNames.size()) ? kStepNames[static_cast<std::size_t>(code)]
-                                                                   : "unknown";
+    return code >= 1 && code < static_cast<int>(kStepNames.size())
+               ? kStepNames[static_cast<std::size_t>(code)]
+               : "unknown";
 }
 
 }  // namespace
 
 AutoplayBot::AutoplayBot(Engine& engine, Game& game, ScriptedPointerDevice& finger, Options options)
-    : _engine(engine), _game(game), _finger(finger), _options(options), _random(options.seed ^ 0x9e3779b97f4a7c15ull) {}
+    : _engine(engine),
+      _game(game),
+      _finger(finger),
+      _options(options),
+      _random(options.seed ^ 0x9e3779b97f4a7c15ull) {}
 
-AutoplayBot::~AutoplayBot() { _subscriptions.clear(); }
+AutoplayBot::~AutoplayBot() {
+    _subscriptions.clear();
+}
 
 void AutoplayBot::attach() {
     InitSceneServices* services = _game.initScene();
@@ -55,7 +62,9 @@ void AutoplayBot::attach() {
     noteProgress();
 }
 
-void AutoplayBot::noteProgress() { _lastProgress = _engine.clock().time(); }
+void AutoplayBot::noteProgress() {
+    _lastProgress = _engine.clock().time();
+}
 
 void AutoplayBot::fail(std::string message) {
     if (_outcome != Outcome::Playing) return;

@@ -4,11 +4,10 @@
 #include <cmath>
 #include <cstdio>
 
-#include "character/ModelPoint.h"
-#include "character/ModelView.h"
+#include "app/MainStage.h"
+#include "components/ModelPoint.h"
+#include "components/ModelView.h"
 #include "content/GameContent.h"
-#include "content/MainStage.h"
-#include "feedback/CameraType.h"
 #include "platform/headless/headless_display.h"
 #include "platform/render/camera.h"
 #include "platform/render/draw_list.h"
@@ -18,6 +17,7 @@
 #include "platform/render/renderer.h"
 #include "platform/render/screen.h"
 #include "platform/resources/resources.h"
+#include "shared/records/CameraType.h"
 
 namespace atelier {
 

@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <vector>
 
+#include "app/GameDocuments.h"
 #include "app/settings/GameSettingsRead.h"
 #include "level/config/DocumentError.h"
-#include "level/config/GameDocuments.h"
 
 namespace atelier {
 

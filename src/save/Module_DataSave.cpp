@@ -2,8 +2,8 @@
 
 #include <spdlog/spdlog.h>
 
-#include "app/settings/Module_DataReadOnly.h"
 #include "save/Module_PlayerPrefs.h"
+#include "shared/settings/Module_DataReadOnly.h"
 
 namespace atelier {
 

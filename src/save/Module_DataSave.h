@@ -4,7 +4,7 @@
 #include "platform/core/disposable.h"
 #include "platform/core/reactive_property.h"
 #include "platform/engine/lifecycle.h"
-#include "save/ISavedLevelCounter.h"
+#include "shared/ISavedLevelCounter.h"
 
 namespace atelier {
 

@@ -1,10 +1,10 @@
 #include "screens/ChooseButtonClick.h"
 
-#include "app/events/StepEvents.h"
 #include "platform/audio/audio_service.h"
 #include "platform/core/event_bus.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/button.h"
+#include "shared/events/StepEvents.h"
 
 namespace atelier {
 

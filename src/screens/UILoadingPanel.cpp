@@ -3,7 +3,6 @@
 #include <cmath>
 #include <string>
 
-#include "app/events/GameFlowEvents.h"
 #include "content/sprites/ui_sprites.h"
 #include "platform/core/event_bus.h"
 #include "platform/ui/image.h"
@@ -14,6 +13,7 @@
 #include "platform/ui/text.h"
 #include "platform/ui/ui_builder.h"
 #include "screens/UILoadingArt.h"
+#include "shared/events/GameFlowEvents.h"
 
 namespace atelier {
 namespace {

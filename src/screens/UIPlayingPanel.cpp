@@ -5,9 +5,6 @@
 #include <fmt/format.h>
 #include <spdlog/spdlog.h>
 
-#include "app/Module_DataInGame.h"
-#include "app/events/GameFlowEvents.h"
-#include "app/events/StepEvents.h"
 #include "content/sprites/ui_sprites.h"
 #include "level/LevelFacade.h"
 #include "level/config/HtmlColor.h"
@@ -26,6 +23,9 @@
 #include "platform/ui/text.h"
 #include "platform/ui/ui_layout.h"
 #include "screens/ChooseButtonClick.h"
+#include "shared/Module_DataInGame.h"
+#include "shared/events/GameFlowEvents.h"
+#include "shared/events/StepEvents.h"
 
 namespace atelier {
 namespace {

@@ -6,10 +6,6 @@
 #include <fmt/format.h>
 #include <spdlog/spdlog.h>
 
-#include "app/Module_DataInGame.h"
-#include "app/events/AdsEvents.h"
-#include "app/events/GameFlowEvents.h"
-#include "app/events/MetaEvents.h"
 #include "content/sprites/ui_sprites.h"
 #include "level/LevelFacade.h"
 #include "level/LevelShowIndex.h"
@@ -25,6 +21,10 @@
 #include "platform/ui/text.h"
 #include "platform/ui/ui_layout.h"
 #include "save/Module_DataSave.h"
+#include "shared/Module_DataInGame.h"
+#include "shared/events/AdsEvents.h"
+#include "shared/events/GameFlowEvents.h"
+#include "shared/events/MetaEvents.h"
 
 namespace atelier {
 namespace {

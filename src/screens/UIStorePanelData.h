@@ -1,6 +1,6 @@
 #pragma once
-#include "meta/SingleUnlockObj.h"
 #include "platform/ui/panel.h"
+#include "shared/records/SingleUnlockObj.h"
 
 namespace atelier {
 

@@ -6,13 +6,7 @@
 #include <fmt/format.h>
 #include <spdlog/spdlog.h>
 
-#include "app/Module_DataInGame.h"
-#include "app/events/AdsEvents.h"
-#include "app/events/FeedbackEvents.h"
-#include "app/events/GameFlowEvents.h"
-#include "app/events/MetaEvents.h"
 #include "content/sprites/ui_sprites.h"
-#include "feedback/Module_Screenshot.h"
 #include "level/LevelFacade.h"
 #include "level/LevelShowIndex.h"
 #include "meta/Module_SpecialEvent.h"
@@ -28,7 +22,13 @@
 #include "platform/ui/raw_image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "screens/IOutfitPhoto.h"
 #include "screens/UIBlackMaskPanel.h"
+#include "shared/Module_DataInGame.h"
+#include "shared/events/AdsEvents.h"
+#include "shared/events/FeedbackEvents.h"
+#include "shared/events/GameFlowEvents.h"
+#include "shared/events/MetaEvents.h"
 
 namespace atelier {
 namespace {
@@ -52,8 +52,7 @@ void setScale(const Ref<T>& element, float scale) {
 
 UISuccessPanel::UISuccessPanel(Engine& engine, Module_DataInGame& dataInGame, LevelFacade& levelFacade,
                                LevelShowIndex& levelShowIndex, UnlockObjFacade& unlockObjFacade,
-                               Module_SpecialEvent& specialEvent,
-                               std::function<Module_Screenshot*()> screenshot,
+                               Module_SpecialEvent& specialEvent, std::function<IOutfitPhoto*()> screenshot,
                                std::function<Camera*()> camera)
     : _engine(engine),
       _dataInGame(dataInGame),
@@ -170,7 +169,7 @@ Routine UISuccessPanel::OpenEffectIE() {
     (void)_engine.audio().play(kShutterSound);
     co_await seconds(0.5);
 
-    Module_Screenshot* screenshot = _screenshot ? _screenshot() : nullptr;
+    IOutfitPhoto* screenshot = _screenshot ? _screenshot() : nullptr;
     Camera* camera = _camera ? _camera() : nullptr;
     if (screenshot && camera) {
         std::shared_ptr<Texture> photo =

@@ -23,7 +23,7 @@ class Image;
 class LevelFacade;
 class LevelShowIndex;
 class Module_DataInGame;
-class Module_Screenshot;
+class IOutfitPhoto;
 class Module_SpecialEvent;
 class RawImage;
 class RectTransform;
@@ -51,7 +51,7 @@ class UISuccessPanel : public UIPanel, public ISuccessCoinCounter {
     // and may be missing before that scene is up (then the card stays empty).
     UISuccessPanel(Engine& engine, Module_DataInGame& dataInGame, LevelFacade& levelFacade,
                    LevelShowIndex& levelShowIndex, UnlockObjFacade& unlockObjFacade,
-                   Module_SpecialEvent& specialEvent, std::function<Module_Screenshot*()> screenshot,
+                   Module_SpecialEvent& specialEvent, std::function<IOutfitPhoto*()> screenshot,
                    std::function<Camera*()> camera);
     ~UISuccessPanel() override;
 
@@ -96,7 +96,7 @@ class UISuccessPanel : public UIPanel, public ISuccessCoinCounter {
     LevelShowIndex& _levelShowIndex;
     UnlockObjFacade& _unlockObjFacade;
     Module_SpecialEvent& _specialEvent;
-    std::function<Module_Screenshot*()> _screenshot;
+    std::function<IOutfitPhoto*()> _screenshot;
     std::function<Camera*()> _camera;
     // Read by the ad callback, which may come after the panel is gone.
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "app/events/FeedbackEvents.h"
-#include "app/events/GameFlowEvents.h"
+#include "shared/events/FeedbackEvents.h"
+#include "shared/events/GameFlowEvents.h"
 #include "support/game_harness.h"
 
 namespace atelier {

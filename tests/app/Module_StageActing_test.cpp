@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "app/events/GameFlowEvents.h"
-#include "app/events/MetaEvents.h"
-#include "app/events/ResourceEvents.h"
-#include "app/events/StepEvents.h"
-#include "character/ModelView.h"
+#include "components/ModelView.h"
 #include "level/LevelFacade.h"
 #include "platform/particles/particle_system.h"
 #include "platform/ui/sprite.h"
+#include "shared/events/GameFlowEvents.h"
+#include "shared/events/MetaEvents.h"
+#include "shared/events/ResourceEvents.h"
+#include "shared/events/StepEvents.h"
 #include "support/game_harness.h"
 
 namespace atelier {

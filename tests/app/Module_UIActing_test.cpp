@@ -8,10 +8,6 @@
 #include <vector>
 
 #include "app/Module_UIActing.h"
-#include "app/events/FeedbackEvents.h"
-#include "app/events/GameFlowEvents.h"
-#include "app/events/MetaEvents.h"
-#include "app/events/StepEvents.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 #include "screens/UIDayRewardPanelData.h"
@@ -21,6 +17,10 @@
 #include "screens/UIUnlockPanelData.h"
 #include "screens/UIUnlockSuccessPanelData.h"
 #include "screens/stand_in_panels.h"
+#include "shared/events/FeedbackEvents.h"
+#include "shared/events/GameFlowEvents.h"
+#include "shared/events/MetaEvents.h"
+#include "shared/events/StepEvents.h"
 #include "support/game_harness.h"
 
 namespace atelier {

@@ -1,15 +1,15 @@
-// A player's first levels from the start screen to the next model, played with the finger: the model walks in,
-// start, one accessory, the photo and the coins, Claim, and the next level.
+// A player's first levels from the start screen to the next model, played with the finger: the model walks
+// in, start, one accessory, the photo and the coins, Claim, and the next level.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "app/Module_DataInGame.h"
 #include "character/ModelFacade.h"
-#include "character/ModelPoint.h"
+#include "components/ModelPoint.h"
 #include "level/LevelFacade.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/ui_probe.h"
+#include "shared/Module_DataInGame.h"
 #include "support/game_harness.h"
 
 namespace atelier {
@@ -44,7 +44,8 @@ bool runUntilState(GameHarness& harness, std::string_view state, std::size_t nth
     while (harness.engine.clock().time() < end) {
         std::size_t seen = 0;
         for (const TraceLine& line : harness.trace)
-            if (line.type == "Event_GameStateChange" && line.field("_GameStateChange") == state && seen++ == nth)
+            if (line.type == "Event_GameStateChange" && line.field("_GameStateChange") == state &&
+                seen++ == nth)
                 return true;
         harness.frames(1);
     }
@@ -77,7 +78,8 @@ TEST(FirstLevels, TwoMakeupLevelsPlayedWithTheFinger) {
         ASSERT_NE(point, nullptr);
         bool worn = false;
         for (std::size_t i = 0; i < point->childCount(); ++i)
-            worn = worn || point->child(i).gameObject().name().rfind("Makeup_" + std::to_string(number), 0) == 0;
+            worn =
+                worn || point->child(i).gameObject().name().rfind("Makeup_" + std::to_string(number), 0) == 0;
         EXPECT_TRUE(worn) << "Makeup_" << number;
         ASSERT_TRUE(runUntilState(harness, "Success", played, 5.0));
         ASSERT_TRUE(tapWhenShown(harness, "Btn_Claim"));

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "app/events/GameFlowEvents.h"
 #include "platform/ui/image.h"
 #include "platform/ui/slider.h"
 #include "screens/UIBlackMaskPanel.h"
 #include "screens/UILoadingPanel.h"
+#include "shared/events/GameFlowEvents.h"
 #include "support/game_harness.h"
 
 namespace atelier {

@@ -6,10 +6,10 @@
 #include <string>
 
 #include "app/MainSceneInstaller.h"
-#include "app/events/ResourceEvents.h"
 #include "platform/headless/headless_display.h"
 #include "platform/render/camera.h"
 #include "platform/render/png_writer.h"
+#include "shared/events/ResourceEvents.h"
 #include "support/game_harness.h"
 
 namespace atelier {

@@ -2,16 +2,16 @@
 #include <memory>
 #include <string>
 
-#include "app/events/ResourceEvents.h"
-#include "character/ModelClass.h"
 #include "character/ModelCreate.h"
 #include "character/ModelFacade.h"
-#include "character/ModelPoint.h"
+#include "components/ModelClass.h"
+#include "components/ModelPoint.h"
 #include "content/GameContent.h"
 #include "content/sounds/game_sounds.h"
 #include "platform/engine/engine.h"
 #include "platform/resources/content_registry.h"
 #include "platform/resources/resources.h"
+#include "shared/events/ResourceEvents.h"
 
 namespace atelier::testing {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "character/ModelPoint.h"
-#include "character/ModelView.h"
+#include "components/ModelPoint.h"
+#include "components/ModelView.h"
 #include "content/GameContent.h"
 #include "content/ModelBody.h"
 #include "platform/headless/headless_display.h"

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "character/FacePoint.h"
-#include "character/ModelClass.h"
-#include "character/ModelPoint.h"
-#include "character/ModelView.h"
+#include "components/FacePoint.h"
+#include "components/ModelClass.h"
+#include "components/ModelPoint.h"
+#include "components/ModelView.h"
 #include "platform/render/skinned_mesh_renderer.h"
 #include "platform/resources/log_capture.h"
 #include "platform/resources/resources.h"

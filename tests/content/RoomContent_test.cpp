@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "components/DyeNailsRoom.h"
+#include "components/EmptyRoom.h"
+#include "components/MakeNecklaceRoom.h"
+#include "components/PuzzleRoom.h"
 #include "content/GameContent.h"
-#include "level/DyeNailsRoom.h"
-#include "level/EmptyRoom.h"
-#include "level/MakeNecklaceRoom.h"
-#include "level/PuzzleRoom.h"
 #include "platform/resources/resources.h"
 
 namespace atelier {

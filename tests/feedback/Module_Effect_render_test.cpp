@@ -4,11 +4,11 @@
 #include <string>
 
 #include "app/MainSceneInstaller.h"
-#include "app/events/FeedbackEvents.h"
 #include "feedback/Module_Effect.h"
 #include "platform/headless/headless_display.h"
 #include "platform/render/png_writer.h"
 #include "screens/UIEffectPanel.h"
+#include "shared/events/FeedbackEvents.h"
 #include "support/game_harness.h"
 
 namespace atelier {

@@ -7,12 +7,12 @@
 
 #include "app/InitSceneInstaller.h"
 #include "app/MainSceneInstaller.h"
-#include "app/events/FeedbackEvents.h"
-#include "app/events/GameFlowEvents.h"
 #include "platform/audio/audio_source.h"
 #include "platform/particles/particle_system.h"
 #include "save/Module_DataSave.h"
 #include "screens/UIEffectPanel.h"
+#include "shared/events/FeedbackEvents.h"
+#include "shared/events/GameFlowEvents.h"
 #include "support/game_harness.h"
 
 namespace atelier {

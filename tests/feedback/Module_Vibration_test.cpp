@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../support/game_harness.h"
-#include "app/events/FeedbackEvents.h"
+#include "shared/events/FeedbackEvents.h"
 
 namespace atelier {
 namespace {

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "app/events/ResourceEvents.h"
 #include "platform/camera/virtual_camera.h"
 #include "platform/headless/scripted_pointer_device.h"
 #include "platform/render/camera.h"
 #include "platform/scene/scene.h"
+#include "shared/events/ResourceEvents.h"
 #include "support/game_harness.h"
 
 namespace atelier {
@@ -125,7 +125,6 @@ TEST_F(VirtualCameraTest, LookInputIsTheFingersMovementOverAThousand) {
     service->Tick();
     EXPECT_FLOAT_EQ(brain->inputAxis("Mouse Y"), 0.0f);
 }
-
 
 TEST(VirtualCameraInGame, ACameraChangeMovesTheMainCameraToThePreset) {
     testing::GameHarness h;

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "app/MainSceneInstaller.h"
-#include "app/events/GameFlowEvents.h"
-#include "app/events/ResourceEvents.h"
 #include "platform/resources/log_capture.h"
+#include "shared/events/GameFlowEvents.h"
+#include "shared/events/ResourceEvents.h"
 #include "support/game_harness.h"
 
 namespace atelier {

@@ -2,14 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include "app/Module_DataInGame.h"
-#include "app/settings/Module_DataReadOnly.h"
 #include "level/GameConfigRead.h"
 #include "level/LevelShowIndex.h"
 #include "platform/core/event_bus.h"
 #include "platform/store/memory_key_value_store.h"
 #include "save/Module_DataSave.h"
 #include "save/Module_PlayerPrefs.h"
+#include "shared/Module_DataInGame.h"
+#include "shared/settings/Module_DataReadOnly.h"
 
 namespace atelier {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/events/GameFlowEvents.h"
+#include "shared/events/GameFlowEvents.h"
 #include "support/game_harness.h"
 
 namespace atelier {

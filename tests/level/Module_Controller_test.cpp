@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "app/events/StepEvents.h"
 #include "platform/engine/engine.h"
+#include "shared/events/StepEvents.h"
 
 namespace atelier {
 namespace {

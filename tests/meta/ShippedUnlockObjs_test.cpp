@@ -13,8 +13,8 @@
 #include <unistd.h>
 
 #include "app/Game.h"
+#include "app/GameDocuments.h"
 #include "level/config/DocumentError.h"
-#include "level/config/GameDocuments.h"
 #include "meta/UnlockObjConfigDocument.h"
 #include "platform/engine/engine.h"
 #include "program/validate_command.h"

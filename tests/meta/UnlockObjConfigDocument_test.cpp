@@ -12,10 +12,10 @@
 
 #include <unistd.h>
 
-#include "app/settings/Module_DataReadOnly.h"
 #include "platform/store/memory_key_value_store.h"
 #include "save/Module_DataSave.h"
 #include "save/Module_PlayerPrefs.h"
+#include "shared/settings/Module_DataReadOnly.h"
 
 namespace atelier {
 namespace {

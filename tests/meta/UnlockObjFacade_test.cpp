@@ -4,8 +4,6 @@
 
 #include <vector>
 
-#include "app/Module_DataInGame.h"
-#include "app/settings/Module_DataReadOnly.h"
 #include "level/GameConfigRead.h"
 #include "level/LevelFacade.h"
 #include "level/Module_IdConvertResName.h"
@@ -15,6 +13,8 @@
 #include "platform/store/memory_key_value_store.h"
 #include "save/Module_DataSave.h"
 #include "save/Module_PlayerPrefs.h"
+#include "shared/Module_DataInGame.h"
+#include "shared/settings/Module_DataReadOnly.h"
 
 namespace atelier {
 namespace {

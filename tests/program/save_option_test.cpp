@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "level/config/GameDocuments.h"
+#include "app/GameDocuments.h"
 #include "platform/sqlite/sqlite_key_value_store.h"
 #include "program/command_line.h"
 

@@ -4,10 +4,10 @@
 
 #include <vector>
 
-#include "app/settings/Module_DataReadOnly.h"
 #include "platform/store/memory_key_value_store.h"
 #include "save/IdList.h"
 #include "save/Module_PlayerPrefs.h"
+#include "shared/settings/Module_DataReadOnly.h"
 
 namespace atelier {
 namespace {

@@ -6,10 +6,10 @@
 
 #include <filesystem>
 
-#include "app/settings/Module_DataReadOnly.h"
 #include "platform/sqlite/sqlite_key_value_store.h"
 #include "save/Module_DataSave.h"
 #include "save/Module_PlayerPrefs.h"
+#include "shared/settings/Module_DataReadOnly.h"
 
 namespace atelier {
 namespace {

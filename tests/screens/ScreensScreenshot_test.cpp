@@ -2,13 +2,13 @@
 // pictures for a look.
 #include <gtest/gtest.h>
 
-#include "app/events/GameFlowEvents.h"
-#include "app/events/StepEvents.h"
 #include "level/LevelFacade.h"
 #include "platform/headless/headless_display.h"
 #include "screens/UIPlayingPanel.h"
 #include "screens/UIStartPanel.h"
 #include "screens_test_support.h"
+#include "shared/events/GameFlowEvents.h"
+#include "shared/events/StepEvents.h"
 
 namespace atelier {
 namespace {
@@ -16,9 +16,9 @@ namespace {
 using testing::GameHarness;
 using testing::KeepScreenshot;
 using testing::PixelAt;
-using testing::Shot;
 using testing::RunToPanel;
 using testing::Services;
+using testing::Shot;
 
 TEST(ScreensScreenshot, StartAndPlayingScreensOverTheStage) {
     GameHarness h;

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "app/events/GameFlowEvents.h"
-#include "app/events/StepEvents.h"
 #include "level/LevelFacade.h"
 #include "level/config/HtmlColor.h"
 #include "platform/ui/canvas_group.h"
@@ -13,6 +11,8 @@
 #include "platform/ui/text.h"
 #include "screens/UIStartPanel.h"
 #include "screens_test_support.h"
+#include "shared/events/GameFlowEvents.h"
+#include "shared/events/StepEvents.h"
 
 namespace atelier {
 namespace {

@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/events/MetaEvents.h"
 #include "platform/headless/headless_display.h"
 #include "platform/render/png_writer.h"
 #include "platform/ui/button.h"
@@ -12,6 +11,7 @@
 #include "save/Module_DataSave.h"
 #include "screens/UISettingsPanel.h"
 #include "screens/stand_in_panels.h"
+#include "shared/events/MetaEvents.h"
 
 namespace atelier {
 namespace {

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "app/events/AdsEvents.h"
-#include "app/events/GameFlowEvents.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/text.h"
 #include "screens_test_support.h"
+#include "shared/events/AdsEvents.h"
+#include "shared/events/GameFlowEvents.h"
 
 namespace atelier {
 namespace {

@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "app/MainSceneInstaller.h"
-#include "app/events/GameFlowEvents.h"
-#include "app/events/ResourceEvents.h"
 #include "platform/headless/headless_display.h"
 #include "platform/ui/raw_image.h"
 #include "screens/UISuccessPanel.h"
 #include "screens/stand_in_panels.h"
 #include "screens_test_support.h"
+#include "shared/events/GameFlowEvents.h"
+#include "shared/events/ResourceEvents.h"
 
 namespace atelier {
 namespace {
@@ -17,8 +17,8 @@ namespace {
 using testing::GameHarness;
 using testing::KeepScreenshot;
 using testing::PixelAt;
-using testing::Shot;
 using testing::Services;
+using testing::Shot;
 
 // How many different colours a photo holds, roughly: a real render, not a blank card.
 int Shades(const CpuTexture& photo) {

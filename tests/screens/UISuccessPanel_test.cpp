@@ -10,10 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "app/events/AdsEvents.h"
-#include "app/events/FeedbackEvents.h"
-#include "app/events/GameFlowEvents.h"
-#include "app/events/MetaEvents.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 #include "platform/ui/raw_image.h"
@@ -21,6 +17,10 @@
 #include "screens/UIPermanentPanel.h"
 #include "screens/stand_in_panels.h"
 #include "screens_test_support.h"
+#include "shared/events/AdsEvents.h"
+#include "shared/events/FeedbackEvents.h"
+#include "shared/events/GameFlowEvents.h"
+#include "shared/events/MetaEvents.h"
 
 namespace atelier {
 namespace {

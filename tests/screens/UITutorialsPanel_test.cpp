@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "app/events/StepEvents.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "screens/UITutorialsPanel.h"
 #include "screens/stand_in_panels.h"
+#include "shared/events/StepEvents.h"
 
 namespace atelier {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 #include <glm/vec3.hpp>
 
-#include "app/settings/SettingsFields.h"
+#include "platform/core/settings_fields.h"
 
 namespace atelier {
 

@@ -3,15 +3,15 @@
 #include <fmt/format.h>
 #include <spdlog/spdlog.h>
 
-#include "app/Module_DataInGame.h"
-#include "app/events/ResourceEvents.h"
-#include "app/events/StepEvents.h"
 #include "character/ModelFacade.h"
 #include "feedback/Module_Effect.h"
 #include "level/LevelFacade.h"
 #include "platform/core/event_bus.h"
 #include "platform/scene/scene.h"
 #include "platform/tween/transform_tweens.h"
+#include "shared/Module_DataInGame.h"
+#include "shared/events/ResourceEvents.h"
+#include "shared/events/StepEvents.h"
 
 namespace atelier {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "app/settings/SettingsFields.h"
+#include "platform/core/settings_fields.h"
 
 namespace atelier {
 

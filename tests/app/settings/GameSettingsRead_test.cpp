@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "level/config/GameDocuments.h"
+#include "app/GameDocuments.h"
 
 namespace atelier {
 namespace {

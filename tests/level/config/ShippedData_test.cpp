@@ -5,8 +5,8 @@
 #include <map>
 #include <set>
 
+#include "app/GameDocuments.h"
 #include "level/config/CharacterLook.h"
-#include "level/config/GameDocuments.h"
 #include "level/config/StepStr.h"
 
 namespace atelier {

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "app/MainSceneInstaller.h"
-#include "app/events/StepEvents.h"
 #include "content/GameContent.h"
 #include "platform/headless/headless_display.h"
 #include "platform/render/png_writer.h"
@@ -19,6 +18,7 @@
 #include "platform/ui/panel.h"
 #include "platform/ui/panel_manager.h"
 #include "screens/UIPlayingPanel.h"
+#include "shared/events/StepEvents.h"
 #include "support/game_harness.h"
 
 namespace atelier {

@@ -1,4 +1,4 @@
-#include "level/config/GameDocuments.h"
+#include "app/GameDocuments.h"
 
 #include "level/config/GameConfigDocument.h"
 #include "meta/UnlockObjConfigDocument.h"

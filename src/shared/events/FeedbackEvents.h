@@ -4,8 +4,8 @@
 
 #include <glm/vec3.hpp>
 
-#include "feedback/HapticTypes.h"
 #include "platform/trace/trace_fields.h"
+#include "shared/records/HapticTypes.h"
 
 namespace atelier {
 

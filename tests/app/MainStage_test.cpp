@@ -1,10 +1,10 @@
-#include "content/MainStage.h"
+#include "app/MainStage.h"
 
 #include <gtest/gtest.h>
 
 #include "content/GameContent.h"
-#include "feedback/CameraType.h"
 #include "platform/resources/resources.h"
+#include "shared/records/CameraType.h"
 
 namespace atelier {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/events/AllEvents.h"
+#include "shared/events/AllEvents.h"
 
 #include <functional>
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "level/RoomView.h"
+#include "components/RoomView.h"
 
 namespace atelier {
 

@@ -1,9 +1,9 @@
 #pragma once
 // Messages of the meta-game and its screens.
-#include "meta/FurnitureLocation.h"
-#include "meta/SingleUnlockObj.h"
 #include "platform/trace/trace_fields.h"
 #include "platform/ui/sprite.h"
+#include "shared/records/FurnitureLocation.h"
+#include "shared/records/SingleUnlockObj.h"
 
 namespace atelier {
 

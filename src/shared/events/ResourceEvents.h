@@ -1,9 +1,9 @@
 #pragma once
 // Messages about resources, the model character and cinematics.
-#include "character/ModelAnimatorStates.h"
-#include "character/ModelIndex.h"
-#include "feedback/CameraType.h"
 #include "platform/trace/trace_fields.h"
+#include "shared/records/CameraType.h"
+#include "shared/records/ModelAnimatorStates.h"
+#include "shared/records/ModelIndex.h"
 
 namespace atelier {
 

@@ -1,11 +1,11 @@
-#include "content/MainStage.h"
+#include "app/MainStage.h"
 
 #include <array>
 
 #include "content/ContentArt.h"
 #include "content/RoomContent.h"
-#include "feedback/CameraType.h"
 #include "platform/resources/resources.h"
+#include "shared/records/CameraType.h"
 
 namespace atelier {
 

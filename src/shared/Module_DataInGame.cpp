@@ -1,8 +1,8 @@
-#include "app/Module_DataInGame.h"
+#include "shared/Module_DataInGame.h"
 
-#include "app/events/MetaEvents.h"
 #include "platform/core/event_bus.h"
-#include "save/ISavedLevelCounter.h"
+#include "shared/ISavedLevelCounter.h"
+#include "shared/events/MetaEvents.h"
 
 namespace atelier {
 

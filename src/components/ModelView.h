@@ -1,6 +1,6 @@
 #pragma once
-#include "character/FacePoint.h"
-#include "character/ModelPoint.h"
+#include "components/FacePoint.h"
+#include "components/ModelPoint.h"
 #include "platform/scene/component.h"
 #include "platform/scene/object_ref.h"
 #include "platform/scene/transform.h"

@@ -1,8 +1,8 @@
 #pragma once
 // Messages of the game flow and the levels.
-#include "app/GameStateChange.h"
 #include "platform/scene/object_ref.h"
 #include "platform/trace/trace_fields.h"
+#include "shared/GameStateChange.h"
 
 namespace atelier {
 

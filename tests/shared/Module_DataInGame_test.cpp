@@ -1,10 +1,10 @@
-#include "app/Module_DataInGame.h"
+#include "shared/Module_DataInGame.h"
 
 #include <gtest/gtest.h>
 
-#include "app/events/MetaEvents.h"
 #include "platform/core/event_bus.h"
-#include "save/ISavedLevelCounter.h"
+#include "shared/ISavedLevelCounter.h"
+#include "shared/events/MetaEvents.h"
 
 namespace atelier {
 namespace {

@@ -5,7 +5,7 @@
 #include <glm/vec3.hpp>
 
 #include "platform/trace/trace_fields.h"
-#include "steps/sticky/GlueAnimatorState.h"
+#include "shared/records/GlueAnimatorState.h"
 
 namespace atelier {
 

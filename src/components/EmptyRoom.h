@@ -1,5 +1,5 @@
 #pragma once
-#include "level/RoomView.h"
+#include "components/RoomView.h"
 
 namespace atelier {
 

@@ -3,8 +3,8 @@
 #include <map>
 #include <string>
 
-#include "ads/AdsTypes.h"
 #include "platform/trace/trace_fields.h"
+#include "shared/records/AdsTypes.h"
 
 namespace atelier {
 
