@@ -1,5 +1,7 @@
 #include "app/InitSceneInstaller.h"
 
+#include "app/StepKindsInstaller.h"
+
 #include "app/GameDocuments.h"
 #include "content/GameContent.h"
 #include "content/sounds/game_sounds.h"
@@ -30,6 +32,7 @@ std::unique_ptr<InitSceneServices> InstallInitScene(Engine& engine, const GameSe
         return engine.panels().atlases().load(content::kUiAtlasName);
     });
     s->resources = std::make_unique<Resources>(std::move(registry));
+    s->stepKinds = InstallStepKinds(settings.m_PlayProcessSettings);
 
     s->gameManager = std::make_unique<GameManager>(engine.clock());
     life.bind(*s->gameManager, kGameManagerOrder);
@@ -116,7 +119,7 @@ std::unique_ptr<InitSceneServices> InstallInitScene(Engine& engine, const GameSe
     });
     engine.panels().registerPanel(UIPlayingPanel::kName, [&engine, services] {
         return std::make_unique<UIPlayingPanel>(engine, *services->levelFacade, *services->dataInGame,
-                                                *services->resources);
+                                                *services->resources, *services->stepKinds);
     });
     // The success screen photographs the stage through the play scene's photo service, once it is up.
     engine.panels().registerPanel(UISuccessPanel::kName, [&engine, services] {

@@ -26,6 +26,7 @@
 #include "save/Module_DataSave.h"
 #include "save/Module_PlayerPrefs.h"
 #include "shared/Module_DataInGame.h"
+#include "steps/StepKinds.h"
 
 namespace atelier {
 
@@ -65,6 +66,10 @@ struct InitSceneServices {
     std::unique_ptr<LevelShowIndex> levelShowIndex;
     std::unique_ptr<Module_Material> material;
     // Module_Ads, the analytics reporters and SDK_Max, the debug tool.
+
+    // The step kinds: the playing screen's choice rows, the bot's ways of playing, and the play scene's
+    // states and constructions.
+    std::unique_ptr<StepKinds> stepKinds;
 
     // The stage's main camera, for first-scene screens that look at the stage (the tutorial hand); set by
     // the main scene's installer, empty before.

@@ -1,12 +1,8 @@
 #include "app/MainSceneInstaller.h"
 
 #include "app/InitSceneInstaller.h"
-#include "level/states/PlayProcessState_Pendant.h"
-#include "level/states/PlayProcessState_Show.h"
-#include "level/states/TransitionStates.h"
 #include "platform/engine/engine.h"
 #include "platform/render/camera.h"
-#include "steps/makeup/PlayProcessState_Makeup.h"
 
 namespace atelier {
 
@@ -31,12 +27,26 @@ std::unique_ptr<MainSceneServices> InstallMainScene(Engine& engine, const GameSe
 
     s->levelManager = std::make_unique<LevelManager>(bus, engine.timers(), levelFacade);
     life.bind(*s->levelManager);
-    // The step machine is made further down; level construction looks it up when it starts a step.
-    s->levelCreate = std::make_unique<LevelCreate>(
-        LevelCreate::Services{bus, engine.scene(), *initScene.resources, engine.routines(), engine.tweens(),
-                              engine.audio()},
-        levelFacade, *s->modelFacade, s->stage.roomFacade,
-        [services = s.get()] { return services->controller.get(); }, s->stage.controlObjs);
+
+    // Made before they are bound: the step kinds' states are given the effects, the input state and the
+    // main camera, and level construction the step machine.
+    s->inputState = std::make_unique<PlayerInputState>();
+    s->effect = std::make_unique<Module_Effect>(
+        Module_Effect::Services{bus, engine.routines(), engine.timers(), engine.panels(), engine.audio(),
+                                engine.random(), engine.scene(), *initScene.resources},
+        *initScene.dataSave, s->stage.effects);
+    s->stateFactory = std::make_unique<PlayProcessStateFactory>();
+    s->stepConstructions = std::make_unique<StepConstructions>();
+    initScene.stepKinds->Install(
+        StepServices{bus, engine.scene(), *initScene.resources, engine.tweens(), engine.physics(),
+                     levelFacade, *s->modelFacade, *initScene.dataInGame, *s->inputState, *s->effect,
+                     s->stage.mainCamera},
+        *s->stateFactory, *s->stepConstructions);
+    s->controller = std::make_unique<Module_Controller>(*s->stateFactory, engine.timers(), engine.trace());
+
+    s->levelCreate = std::make_unique<LevelCreate>(LevelCreate::Services{bus, engine.scene()}, levelFacade,
+                                                   *s->modelFacade, s->stage.roomFacade, *s->controller,
+                                                   *s->stepConstructions, s->stage.controlObjs);
     life.bind(*s->levelCreate);
     s->roomCreate = std::make_unique<RoomCreate>(engine.scene(), *initScene.resources);
     life.bind(*s->roomCreate);
@@ -45,36 +55,10 @@ std::unique_ptr<MainSceneServices> InstallMainScene(Engine& engine, const GameSe
         life.bind(*rooms);
     }
 
-    // Input state is plain and bound later, but the Pendant factory needs it now.
-    s->inputState = std::make_unique<PlayerInputState>();
-
-    // One factory per step kind, in the kinds' order. An empty slot is a kind the game refuses.
-    PlayProcessStateFactory::Factories factories;
-    // The pendant looks through the stage's main camera.
-    auto mainCamera = [camera = s->stage.mainCamera]() -> Camera* { return camera.get(); };
-    factories._pendantFactory = std::make_unique<PlayProcessState_Pendant::Factory>(
-        bus, levelFacade, *s->inputState, settings.m_PlayProcessSettings.pendantSettings, engine.physics(),
-        mainCamera);
-    // The effects service comes later; the makeup step looks it up when it ends.
-    factories._makeupFactory = std::make_unique<PlayProcessState_Makeup::Factory>(
-        PlayProcessState_Makeup::Services{bus, engine.scene(), *initScene.resources, engine.tweens()},
-        settings.m_PlayProcessSettings.makeupSettings, levelFacade, *s->modelFacade, *initScene.dataInGame,
-        [services = s.get()] { return services->effect.get(); });
-    factories._showFactory = std::make_unique<PlayProcessState_Show::Factory>(bus, levelFacade);
-    factories._startFactory = std::make_unique<PlayProcessState_Start::Factory>(bus);
-    factories._endFactory = std::make_unique<PlayProcessState_End::Factory>(bus);
-    factories._changingFactory = std::make_unique<PlayProcessState_Changing::Factory>(bus);
-    s->stateFactory = std::make_unique<PlayProcessStateFactory>(std::move(factories));
-
-    s->controller = std::make_unique<Module_Controller>(*s->stateFactory, engine.timers(), engine.trace());
     life.bind(*s->controller);
     s->inputHandler = std::make_unique<PlayerInputHandler>(*s->inputState, engine.pointer());
     life.bind(*s->inputHandler);
 
-    s->effect = std::make_unique<Module_Effect>(
-        Module_Effect::Services{bus, engine.routines(), engine.timers(), engine.panels(), engine.audio(),
-                                engine.random(), engine.scene(), *initScene.resources},
-        *initScene.dataSave, s->stage.effects);
     s->screenshot = std::make_unique<Module_Screenshot>(levelFacade, engine.graphics());
     initScene.screenshot = s->screenshot.get();
     initScene.screenshotCamera = s->stage.screenshotCamera;
@@ -83,8 +67,8 @@ std::unique_ptr<MainSceneServices> InstallMainScene(Engine& engine, const GameSe
     // The stage director plays the effects and turns the light, so those are built first; it is bound
     // before the effects all the same.
     s->stageActing = std::make_unique<Module_StageActing>(
-        Module_StageActing::Services{bus, engine.routines(), engine.timers(), engine.tweens(), engine.random(),
-                                     engine.scene(), *initScene.resources},
+        Module_StageActing::Services{bus, engine.routines(), engine.timers(), engine.tweens(),
+                                     engine.random(), engine.scene(), *initScene.resources},
         *s->levelManager, *s->levelCreate, *s->modelFacade, *initScene.dataInGame, *s->controller, *s->effect,
         settings.m_GameMainSettings, *s->light, levelFacade, *initScene.specialEvent, s->stage.modelParent);
     life.bind(*s->stageActing);

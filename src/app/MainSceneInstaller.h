@@ -18,6 +18,7 @@
 #include "level/PlayerInputHandler.h"
 #include "level/PlayerInputState.h"
 #include "level/RoomCreate.h"
+#include "level/StepConstructions.h"
 #include "platform/engine/service_lifecycle.h"
 
 namespace atelier {
@@ -42,6 +43,8 @@ struct MainSceneServices {
     std::unique_ptr<RoomCreate> roomCreate;
     // FurnitureCreate.
     std::unique_ptr<PlayProcessStateFactory> stateFactory;
+    // Each step kind's branch of level construction.
+    std::unique_ptr<StepConstructions> stepConstructions;
     // The view factories.
     std::unique_ptr<Module_Controller> controller;
     std::unique_ptr<PlayerInputState> inputState;

@@ -12,7 +12,7 @@
 #include "level/LevelFacade.h"
 #include "level/LevelManager.h"
 #include "level/Module_Controller.h"
-#include "level/config/StepCode.h"
+#include "level/StepTable.h"
 #include "meta/Module_SpecialEvent.h"
 #include "platform/core/event_bus.h"
 #include "platform/particles/particle_system.h"
@@ -31,48 +31,6 @@
 
 namespace atelier {
 namespace {
-
-// The camera a level opens with, by its first step's code.
-CameraType EnterCamera(int firstCode) {
-    switch (firstCode) {
-        case StepCode::Cut:
-        case StepCode::Paint:
-        case StepCode::Brush:
-        case StepCode::Makeup:
-        case StepCode::Erase:
-        case StepCode::Iron:
-            return CameraType::Game_FocusWomanDefault;
-        case StepCode::MakeNecklace:
-            return CameraType::Game_MakeNecklaceDefault;
-        case StepCode::Puzzle:
-            return CameraType::Game_PuzzleDefault;
-        case StepCode::DyeNails:
-            return CameraType::Game_DyeNailsDefault;
-        case StepCode::Sticky:
-        case StepCode::Shave:
-            return CameraType::Game_FurDefault;
-        default:
-            return CameraType::Null;
-    }
-}
-
-// Whether a level's first step works on the model herself (so she is lifted to the play height) rather
-// than in a room of its own.
-bool WorksOnModel(int firstCode) {
-    switch (firstCode) {
-        case StepCode::Cut:
-        case StepCode::Paint:
-        case StepCode::Brush:
-        case StepCode::Makeup:
-        case StepCode::Erase:
-        case StepCode::Sticky:
-        case StepCode::Shave:
-        case StepCode::Iron:
-            return true;
-        default:
-            return false;
-    }
-}
 
 // Marks a routine as ended when its frame goes, whether it ran out or was cancelled.
 struct DoneFlag {
@@ -296,15 +254,15 @@ Routine Module_StageActing::StartIE() {
     // The VIP model's money goes when her level begins.
     if (ModelView* view = _modelFacade.View(0))
         if (Transform* point = view->m_EffectPoint.get()) _services.scene.destroyChildren(*point);
-    const std::vector<int>& steps = _levelFacade.StepIndexes();
-    const int firstCode = steps.empty() ? 0 : steps.front();
-    _services.bus.publish(Event_CameraChange{EnterCamera(firstCode), 0.0f});
+    // The level opens on its first step's camera; the steps played on the model lift her to the play height.
+    const StepRow* first = StepTable::FirstOf(_levelFacade.StepIndexes());
+    _services.bus.publish(Event_CameraChange{first ? first->enterCamera : CameraType::Null, 0.0f});
     _light.ChangeLight(false);
-    if (WorksOnModel(firstCode)) SetModelParentHeight(_gameMainSettings.GameBasePos_Y);
+    if (first && first->worksOnModel) SetModelParentHeight(_gameMainSettings.GameBasePos_Y);
 }
 
 Routine Module_StageActing::StepChangeIE(int step) {
-    _controller.ChangeState(PlayProcessStates::Changing);
+    _controller.ChangeState(kChangingKind);
     _services.bus.publish(Event_CameraChange{
         step != 0 ? CameraType::Game_FocusWomanDefault : CameraType::Idle_MainDefault, 0.5f});
     co_await seconds(0.21);
@@ -312,7 +270,7 @@ Routine Module_StageActing::StepChangeIE(int step) {
 }
 
 Routine Module_StageActing::SuccessIE() {
-    _controller.ChangeState(PlayProcessStates::Changing);
+    _controller.ChangeState(kChangingKind);
     co_await seconds(0.0);
 
     PublishAnimator(ModelAnimatorStates::Idle, RandomVariant());

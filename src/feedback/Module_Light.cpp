@@ -1,7 +1,7 @@
 #include "feedback/Module_Light.h"
 
-#include "level/config/StepCode.h"
 #include "level/LevelFacade.h"
+#include "level/StepTable.h"
 #include "platform/scene/transform.h"
 
 namespace atelier {
@@ -27,22 +27,13 @@ void Module_Light::ChangeLight(bool useNormalLight) {
         apply(_lights[0], 10.0f);
         return;
     }
-    const std::vector<int>& steps = _levelFacade.StepIndexes();
-    const int first = steps.empty() ? 0 : steps.front();
-    switch (first) {
-        case StepCode::DyeNails:
-            apply(_lights[3], 0.15f);
-            break;
-        case StepCode::Puzzle:
-            apply(_lights[2], 3.0f);
-            break;
-        case StepCode::MakeNecklace:
-            apply(_lights[1], 3.0f);
-            break;
-        default:
-            apply(_lights[0], 10.0f);
-            break;
+    // A level of unknown steps keeps the normal light.
+    const StepRow* first = StepTable::FirstOf(_levelFacade.StepIndexes());
+    if (!first) {
+        apply(_lights[0], 10.0f);
+        return;
     }
+    apply(_lights[static_cast<std::size_t>(first->light)], first->shadowDistance);
 }
 
 }  // namespace atelier

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "level/config/StepCode.h"
+#include "level/StepTable.h"
 #include "platform/render/render_texture.h"
 #include "platform/scene/game_object.h"
 
@@ -40,11 +40,17 @@ Module_Screenshot::CameraPlace Module_Screenshot::M_GetCameraPlace(const std::ve
                                                                    const std::vector<int>& targetIndexes) {
     // A level without steps has no last step: the origin, as for any unknown code.
     if (stepIndexes.empty()) return {};
-    const int last = stepIndexes.back();
-    if (last == StepCode::DyeNails) return {{-1.21f, 1.08f, -0.19f}, {0, 0, 0}};
-    if (last == StepCode::Sticky || last == StepCode::Shave)
-        return M_GetFurCameraPlace(targetIndexes.empty() ? 0 : targetIndexes.front());
-    if (last >= StepCode::First && last <= StepCode::Last) return {{0.03f, 101.13f, -0.98f}, {0, 0, 0}};
+    const StepRow* last = StepTable::LastOf(stepIndexes);
+    switch (last ? last->photo : StepPhoto::None) {
+        case StepPhoto::DyeNails:
+            return {{-1.21f, 1.08f, -0.19f}, {0, 0, 0}};
+        case StepPhoto::Fur:
+            return M_GetFurCameraPlace(targetIndexes.empty() ? 0 : targetIndexes.front());
+        case StepPhoto::Model:
+            return {{0.03f, 101.13f, -0.98f}, {0, 0, 0}};
+        case StepPhoto::None:
+            break;
+    }
     return {};
 }
 

@@ -21,8 +21,8 @@ class LevelFacade {
     LevelFacade(Module_DataSave& dataSave, Module_DataInGame& dataInGame, const GameConfigRead& config);
 
     int AllStep = 0;  // steps of the current level
-    // The kind of the step that last started.
-    PlayProcessStates NowPlayProcessState = PlayProcessStates::Cut;
+    // The kind of the step that last started (the first kind until one has).
+    PlayProcessStates NowPlayProcessState{};
     std::vector<int> stepIndexes;  // the step codes of the current level, in order
 
     // The saved level counter; it keeps growing while the configured levels repeat.

@@ -12,7 +12,7 @@ Module_Controller::Module_Controller(PlayProcessStateFactory& stateFactory, Time
     : _stateFactory(stateFactory), _timers(timers), _trace(trace) {}
 
 void Module_Controller::Initialize() {
-    ChangeState(PlayProcessStates::Start);
+    ChangeState(kStartKind);
     _timers.everyFrame([this] {
         _retired.clear();
         if (_state) _state->Update();

@@ -36,7 +36,7 @@ class Module_Controller : public IInitializable, public IDisposable {
     TimerScheduler& _timers;
     TraceSink& _trace;
     std::unique_ptr<PlayProcessState> _state;
-    PlayProcessStates _kind = PlayProcessStates::Start;
+    PlayProcessStates _kind = kStartKind;
     // A step replaced from inside its own call-backs is still on the stack: it is released next frame.
     std::vector<std::unique_ptr<PlayProcessState>> _retired;
     CompositeDisposable _disposables;

@@ -2,16 +2,15 @@
 
 #include <fmt/format.h>
 
+#include "level/StepTable.h"
+
 namespace atelier {
 
-PlayProcessStateFactory::PlayProcessStateFactory(Factories f) {
-    std::unique_ptr<IPlayProcessStateKindFactory>* inOrder[kPlayProcessStateCount] = {
-        &f._cutFactory,      &f._paintFactory,        &f._brushFactory,    &f._pendantFactory,
-        &f._makeupFactory,   &f._showFactory,         &f._startFactory,    &f._endFactory,
-        &f._changingFactory, &f._makeNecklaceFactory, &f._decalFactory,    &f._paintWithMaskFactory,
-        &f._puzzleFactory,   &f._eraseFactory,        &f._dyeNailsFactory, &f._stickyFactory,
-        &f._shaveFactory,    &f._ironFactory,         &f._bandFactory};
-    for (int i = 0; i < kPlayProcessStateCount; ++i) _factories[i] = std::move(*inOrder[i]);
+void PlayProcessStateFactory::Add(PlayProcessStates state,
+                                  std::unique_ptr<IPlayProcessStateKindFactory> factory) {
+    const int index = static_cast<int>(state);
+    if (index >= 0 && index < kPlayProcessStateCount)
+        _factories[static_cast<std::size_t>(index)] = std::move(factory);
 }
 
 IPlayProcessStateKindFactory* PlayProcessStateFactory::slot(PlayProcessStates state) const {
@@ -30,14 +29,9 @@ std::string PlayProcessStateFactory::RefusalReason(PlayProcessStates state) cons
     if (index < 0 || index >= kPlayProcessStateCount)
         return fmt::format("step kind {} does not exist (kinds are 0 to {})", index,
                            kPlayProcessStateCount - 1);
-    switch (state) {
-        case PlayProcessStates::Decal:
-        case PlayProcessStates::PaintWithMask:
-        case PlayProcessStates::Band:
-            return fmt::format("step kind {} has no behaviour in this game and is refused", enumName(state));
-        default:
-            return fmt::format("step kind {} is not playable in this build", enumName(state));
-    }
+    if (!StepTable::Of(state).playable)
+        return fmt::format("step kind {} has no behaviour in this game and is refused", enumName(state));
+    return fmt::format("step kind {} is not playable in this build", enumName(state));
 }
 
 std::unique_ptr<PlayProcessState> PlayProcessStateFactory::CreateState(PlayProcessStates state) {

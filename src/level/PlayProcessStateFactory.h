@@ -15,20 +15,14 @@ class StepKindRefused : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// Turns a step kind into a fresh step object. Holds one factory per kind, in the kinds' order.
+// Turns a step kind into a fresh step object. Holds one factory per kind, in the kinds' order; the step
+// kinds give theirs at the composition root.
 class PlayProcessStateFactory {
   public:
-    // One slot per kind; an empty slot is a kind the game refuses (no behaviour, or not built yet).
-    struct Factories {
-        std::unique_ptr<IPlayProcessStateKindFactory> _cutFactory, _paintFactory, _brushFactory,
-            _pendantFactory, _makeupFactory, _showFactory, _startFactory, _endFactory, _changingFactory,
-            _makeNecklaceFactory, _decalFactory, _paintWithMaskFactory, _puzzleFactory, _eraseFactory,
-            _dyeNailsFactory, _stickyFactory, _shaveFactory, _ironFactory, _bandFactory;
-    };
+    // Gives a kind its factory; a kind without one is refused (no behaviour, or not built yet).
+    void Add(PlayProcessStates state, std::unique_ptr<IPlayProcessStateKindFactory> factory);
 
-    explicit PlayProcessStateFactory(Factories factories);
-
-    // A new step of the kind; throws StepKindRefused for a kind without a factory or outside 0..18.
+    // A new step of the kind; throws StepKindRefused for a kind without a factory or outside the kinds.
     std::unique_ptr<PlayProcessState> CreateState(PlayProcessStates state);
     bool CanCreate(PlayProcessStates state) const;
     // Why a kind cannot be created (empty when it can).

@@ -5,7 +5,8 @@
 
 namespace atelier {
 
-// The kinds of step a level is played in. The value is also the factory slot of the kind.
+// The kinds of step a level is played in. The value is also the factory slot of the kind. What each kind
+// is (its step-list code, room, camera, ...) is in the step table (level/StepTable.h).
 enum class PlayProcessStates : std::int32_t {
     Cut = 0,
     Paint = 1,
@@ -31,5 +32,9 @@ ATELIER_ENUM_NAMES(PlayProcessStates, Cut, Paint, Brush, Pendant, Makeup, Show, 
                    MakeNecklace, Decal, PaintWithMask, Puzzle, Erase, DyeNails, Sticky, Shave, Iron, Band)
 
 inline constexpr int kPlayProcessStateCount = 19;
+
+// The step machine's own states: the one it starts in, and the one it passes through between steps.
+inline constexpr PlayProcessStates kStartKind = PlayProcessStates::Start;
+inline constexpr PlayProcessStates kChangingKind = PlayProcessStates::Changing;
 
 }  // namespace atelier

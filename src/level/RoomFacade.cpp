@@ -5,7 +5,7 @@
 #include <spdlog/spdlog.h>
 
 #include "level/RoomCreate.h"
-#include "level/config/StepStr.h"
+#include "level/StepTable.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
 #include "platform/time/timer_scheduler.h"
@@ -13,10 +13,11 @@
 namespace atelier {
 
 void RoomFacade::CreateRoom(int stepCode) {
-    const int roomIndex = RoomOfStepCode(stepCode);
+    const StepRow* step = StepTable::ByCode(stepCode);
+    const int roomIndex = step ? step->room : -1;
     if (roomIndex < 0) {
-        spdlog::error("RoomFacade: step code {} has no room (codes 1 to 12); the room stays as it is",
-                      stepCode);
+        spdlog::error("RoomFacade: step code {} has no room (codes {}); the room stays as it is", stepCode,
+                      StepTable::CodeRange());
         return;
     }
     if (!_timers || !_roomCreate) {

@@ -40,8 +40,8 @@ class RoomFacade : public ComponentOf<RoomFacade>, public IInitializable, public
     void Initialize() override {}
     void Dispose() override { _pending.dispose(); }
 
-    // The room of a step code (1 to 12), built 0.2 s from now unless it already stands there. A code
-    // outside the room table is logged and changes nothing.
+    // The room of a step code (by the step table), built 0.2 s from now unless it already stands there. A
+    // code outside the room table is logged and changes nothing.
     void CreateRoom(int stepCode);
 
     void remapReferences(const ObjectRemap& remap) override {

@@ -1,13 +1,12 @@
 #include "program/autoplay_bot.h"
 
-#include <array>
 #include <utility>
 
 #include <fmt/format.h>
 
 #include "app/Game.h"
 #include "level/LevelFacade.h"
-#include "level/config/StepCode.h"
+#include "level/StepTable.h"
 #include "platform/engine/engine.h"
 #include "platform/headless/scripted_pointer_device.h"
 #include "platform/scene/game_object.h"
@@ -17,22 +16,6 @@
 #include "shared/events/GameFlowEvents.h"
 
 namespace atelier {
-namespace {
-
-// The steps by level step code, as a player would call them.
-constexpr std::array<const char*, 12> kStepNames = {
-    "?",        "cutting", "spray painting", "printing",       "makeup",  "shredding",
-    "necklace", "puzzle",  "nail dyeing",    "glue and fluff", "shaving", "ironing",
-};
-
-const char* stepName(int code) {
-    return code >= 1 && code < static_cast<int>(kStepNames.size())
-               ? kStepNames[static_cast<std::size_t>(code)]
-               : "unknown";
-}
-
-}  // namespace
-
 AutoplayBot::AutoplayBot(Engine& engine, Game& game, ScriptedPointerDevice& finger, Options options)
     : _engine(engine),
       _game(game),
@@ -90,7 +73,7 @@ void AutoplayBot::beforeFrame() {
     }
     const double now = _engine.clock().time();
     if (now - _lastProgress > _options.stallSeconds) {
-        const LevelFacade& level = *_game.initScene()->levelFacade;
+        const LevelFacade& level = Level();
         fail(fmt::format("autoplay: level {} made no progress for {:.0f} s of game time (step {} of {})",
                          level.Level(), _options.stallSeconds, level.NowStep(), level.AllStep));
         return;
@@ -101,18 +84,19 @@ void AutoplayBot::beforeFrame() {
     if (tapWhenReady("Btn_Claim")) return;
     if (tapWhenReady("Btn_VIP_Close")) return;
     if (tapWhenReady("Btn_Start")) return;
-    if (playMakeup()) return;
+    if (playStep()) return;
 }
 
 bool AutoplayBot::checkStep() {
-    const LevelFacade& level = *_game.initScene()->levelFacade;
+    const LevelFacade& level = Level();
     const int step = level.NowStep();
     const std::vector<int>& codes = level.StepIndexes();
     if (step < 1 || step > static_cast<int>(codes.size())) return true;
     const int code = codes[static_cast<std::size_t>(step - 1)];
-    if (code == StepCode::Makeup) return true;
+    const StepRow* row = StepTable::ByCode(code);
+    if (row && _game.initScene()->stepKinds->BotOf(row->kind)) return true;
     fail(fmt::format("autoplay: level {}, step {} of {} is {} (code {}), which the bot cannot play yet",
-                     level.Level(), step, codes.size(), stepName(code), code));
+                     level.Level(), step, codes.size(), row ? row->name : "unknown", code));
     return false;
 }
 
@@ -120,36 +104,44 @@ bool AutoplayBot::tapWhenReady(const char* name) {
     const PanelManager& panels = _engine.panels();
     GameObject* button = findInOpenPanels(panels, name);
     const std::optional<glm::vec2> at = button ? tapPointOf(panels, *button) : std::nullopt;
-    if (!at) {
-        _seenSince.erase(name);
+    return tapAfterReaction(name, at ? std::vector<glm::vec2>{*at} : std::vector<glm::vec2>{}, false);
+}
+
+bool AutoplayBot::playStep() {
+    const IStepBot* bot = _game.initScene()->stepKinds->BotOf(Level().NowPlayProcessState);
+    return bot && bot->Play(*this);
+}
+
+bool AutoplayBot::tapAfterReaction(const std::string& watched, const std::vector<glm::vec2>& points,
+                                   bool atRandom) {
+    if (points.empty()) {
+        _seenSince.erase(watched);
         return false;
     }
     const double now = _engine.clock().time();
-    const auto [seen, fresh] = _seenSince.try_emplace(name, now);
+    const auto [seen, fresh] = _seenSince.try_emplace(watched, now);
     if (now - seen->second + 1e-9 < _options.reactionSeconds) return false;
     _seenSince.erase(seen);
-    press(*at);
+    const std::size_t pick =
+        atRandom ? static_cast<std::size_t>(_random.range(0, static_cast<int>(points.size()))) : 0;
+    press(points[pick]);
     return true;
 }
 
-bool AutoplayBot::playMakeup() {
-    const LevelFacade& level = *_game.initScene()->levelFacade;
-    if (level.NowStep() < 1 || level.NowPlayProcessState != PlayProcessStates::Makeup) return false;
+std::vector<glm::vec2> AutoplayBot::TapPoints(const char* name) const {
     const PanelManager& panels = _engine.panels();
-    std::vector<glm::vec2> choices;
-    for (GameObject* button : findAllInOpenPanels(panels, "ChooseButton"))
-        if (auto at = tapPointOf(panels, *button)) choices.push_back(*at);
-    const char* key = "ChooseButton";
-    if (choices.empty()) {
-        _seenSince.erase(key);
-        return false;
-    }
-    const double now = _engine.clock().time();
-    const auto [seen, fresh] = _seenSince.try_emplace(key, now);
-    if (now - seen->second + 1e-9 < _options.reactionSeconds) return false;
-    _seenSince.erase(seen);
-    press(choices[static_cast<std::size_t>(_random.range(0, static_cast<int>(choices.size())))]);
-    return true;
+    std::vector<glm::vec2> points;
+    for (GameObject* object : findAllInOpenPanels(panels, name))
+        if (auto at = tapPointOf(panels, *object)) points.push_back(*at);
+    return points;
+}
+
+bool AutoplayBot::TapOneOf(const char* watched, const std::vector<glm::vec2>& points) {
+    return tapAfterReaction(watched, points, true);
+}
+
+const LevelFacade& AutoplayBot::Level() const {
+    return *_game.initScene()->levelFacade;
 }
 
 }  // namespace atelier

@@ -2,24 +2,28 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <glm/vec2.hpp>
 
 #include "platform/core/disposable.h"
 #include "platform/random/random_source.h"
+#include "steps/StepBot.h"
 
 namespace atelier {
 
 class Engine;
 class Game;
 class GameObject;
+class LevelFacade;
 class ScriptedPointerDevice;
 
-// A bot that plays like a player: it looks at the open screens, waits a moment as a person would, and presses,
-// drags and releases a finger through the real input path. It starts each level, plays the steps it knows,
-// claims the reward and declines the VIP offer (it watches no advertisements). It stops once the asked number
-// of levels has been credited, and fails on a step it cannot play or on a level that makes no progress.
-class AutoplayBot {
+// A bot that plays like a player: it looks at the open screens, waits a moment as a person would, and
+// presses, drags and releases a finger through the real input path. It starts each level, plays the steps it
+// knows, claims the reward and declines the VIP offer (it watches no advertisements). It stops once the asked
+// number of levels has been credited, and fails on a step it cannot play or on a level that makes no
+// progress.
+class AutoplayBot : private IStepBotHand {
   public:
     struct Options {
         // Levels to credit before stopping; 0 plays on until the run ends.
@@ -53,8 +57,17 @@ class AutoplayBot {
     bool checkStep();
     // Taps the named button once it has been tappable for the reaction time; true when it pressed.
     bool tapWhenReady(const char* name);
-    bool playMakeup();
+    // The current step's own way of playing, when the bot knows one.
+    bool playStep();
+    // Presses one of `points` (the first, or one at random) once `watched` has been in sight for the
+    // reaction time; forgets it while there are none.
+    bool tapAfterReaction(const std::string& watched, const std::vector<glm::vec2>& points, bool atRandom);
     void press(glm::vec2 at);
+
+    // What a step's way of playing is offered.
+    std::vector<glm::vec2> TapPoints(const char* name) const override;
+    bool TapOneOf(const char* watched, const std::vector<glm::vec2>& points) override;
+    const LevelFacade& Level() const override;
 
     Engine& _engine;
     Game& _game;

@@ -7,21 +7,19 @@
 
 #include "content/sprites/ui_sprites.h"
 #include "level/LevelFacade.h"
-#include "level/config/HtmlColor.h"
+#include "level/StepTable.h"
 #include "platform/engine/engine.h"
-#include "platform/render/material.h"
-#include "platform/render/texture.h"
 #include "platform/tween/transform_tweens.h"
 #include "platform/tween/ui_tweens.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/horizontal_layout_group.h"
 #include "platform/ui/image.h"
-#include "platform/ui/raw_image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_layout.h"
+#include "screens/ChoiceRow.h"
 #include "screens/ChooseButtonClick.h"
 #include "shared/Module_DataInGame.h"
 #include "shared/events/GameFlowEvents.h"
@@ -39,17 +37,6 @@ Ref<T> refOf(T* component) {
     return component ? Ref<T>(*component) : Ref<T>();
 }
 
-// The steps whose goal the player may keep working on until they press the next button.
-bool OffersNextButton(PlayProcessStates state) {
-    return state == PlayProcessStates::Paint || state == PlayProcessStates::Brush ||
-           state == PlayProcessStates::Erase || state == PlayProcessStates::Iron;
-}
-
-Image* FrameOf(Transform& button) {
-    Transform* frame = button.find("Frame");
-    return frame ? frame->gameObject().getComponent<Image>() : nullptr;
-}
-
 void SetLocalX(Transform& t, float x) {
     const Vector3 p = t.localPosition();
     t.setLocalPosition({x, p.y, p.z});
@@ -63,8 +50,12 @@ void SetLocalY(Transform& t, float y) {
 }  // namespace
 
 UIPlayingPanel::UIPlayingPanel(Engine& engine, LevelFacade& levelFacade, Module_DataInGame& dataInGame,
-                               Resources& resources)
-    : _engine(engine), _levelFacade(levelFacade), _dataInGame(dataInGame), _loader(resources) {}
+                               Resources& resources, const IChoiceRowPresenters& choiceRows)
+    : _engine(engine),
+      _levelFacade(levelFacade),
+      _dataInGame(dataInGame),
+      _choiceRows(choiceRows),
+      _loader(resources) {}
 
 void UIPlayingPanel::OnInit() {
     _atlas = _engine.panels().atlases().load(content::kUiAtlasName);
@@ -243,7 +234,7 @@ void UIPlayingPanel::OnStepComplete(bool complete) {
         _engine.tweens().start(moveLocalX(next->transform(), startNextButtonX + kNextButtonHide, 0.2));
         return;
     }
-    if (OffersNextButton(_levelFacade.NowPlayProcessState)) {
+    if (StepTable::Of(_levelFacade.NowPlayProcessState).offersNext) {
         if (!next) return;
         _engine.tweens().killTarget(&next->transform());
         next->interactable = true;
@@ -298,13 +289,14 @@ Routine UIPlayingPanel::ShowChooseGroupIE() {
 }
 
 void UIPlayingPanel::OnChooseButtonClick(int index) {
-    // The makeup row shows its own decorated frames.
-    if (_levelFacade.NowPlayProcessState == PlayProcessStates::Makeup) return;
+    // Some rows show their own frames.
+    const IChoiceRowPresenter* presenter = _choiceRows.ChoiceRowOf(_levelFacade.NowPlayProcessState);
+    if (presenter && presenter->DrawsOwnFrames()) return;
     RectTransform* row = ChooseGroup.get();
     if (!row) return;
     Transform& t = row->transform();
     for (std::size_t i = 0; i < t.childCount(); ++i)
-        if (Image* frame = FrameOf(t.child(i)))
+        if (Image* frame = ChoiceFrameOf(t.child(i)))
             frame->sprite = _atlas->GetSprite(static_cast<int>(i) == index ? kSelected : kUnselected);
 }
 
@@ -316,13 +308,10 @@ Routine UIPlayingPanel::BuildChooseGroupIE() {
     Transform& row = rowRef->transform();
     Scene& scene = _engine.scene();
 
-    // Destroyed children leave at the end of the frame: one a frame.
-    while (row.childCount() > 1) {
-        scene.destroy(row.child(1).gameObject());
-        co_await nextFrame();
-        if (!rowRef) co_return;
-    }
-    // A makeup row turned its template's picture into a sticker and its frame behind it: start afresh.
+    co_await TrimChoiceRow(scene, rowRef);
+    if (!rowRef) co_return;
+    // A row that reshaped its buttons (a makeup row turns the picture into a sticker with its frame behind
+    // it) starts afresh from the clean template.
     if (_chooseRowReshaped && _chooseTemplate && row.childCount() == 1) {
         scene.destroy(row.child(0).gameObject());
         co_await nextFrame();
@@ -336,80 +325,20 @@ Routine UIPlayingPanel::BuildChooseGroupIE() {
 
     const std::vector<int> needs = _levelFacade.NeedIndexes();
     const int n = static_cast<int>(needs.size());
-    GameObject& templateButton = row.child(0).gameObject();
-    // A step without choices shows an empty row rather than a button that stands for nothing.
-    templateButton.setActive(n > 0);
-    for (int i = 1; i < n; ++i) {
-        GameObject& copy = scene.instantiate(templateButton, &row, false);
-        copy.transform().setLocalScale(Vector3(1.0f));
-    }
-    if (Image* frame = FrameOf(templateButton.transform())) frame->sprite = _atlas->GetSprite(kSelected);
+    FillChoiceRow(scene, row, n);
+    if (Image* frame = ChoiceFrameOf(row.child(0))) frame->sprite = _atlas->GetSprite(kSelected);
     BindChoiceClicks(row);
     for (Button* button : rowRef->gameObject().getComponentsInChildren<Button>(true))
         button->interactable = _chooseInteractable;
 
-    const PlayProcessStates state = _levelFacade.NowPlayProcessState;
-    if (n > 0 && state == PlayProcessStates::Paint) {
-        for (int i = 0; i < n; ++i) {
-            GameObject& button = row.child(static_cast<std::size_t>(i)).gameObject();
-            if (RawImage* picture = button.transform().child(0).gameObject().getComponent<RawImage>()) {
-                const auto colour = _levelFacade.Colors().find(needs[static_cast<std::size_t>(i)]);
-                const auto parsed = colour == _levelFacade.Colors().end()
-                                        ? std::nullopt
-                                        : ParseHtmlColor("#" + colour->second);
-                if (!parsed)
-                    spdlog::warn("{}: paint colour {} is not in the level document", kName,
-                                 needs[static_cast<std::size_t>(i)]);
-                picture->color = parsed.value_or(Color::fromBytes(200, 200, 200));
-                picture->texture.reset();
-            }
-            if (Image* own = button.getComponent<Image>()) button.destroyComponent(*own);
-        }
-        _engine.bus().publish(Event_ChooseButtonClick{0});
-    } else if (n > 0 && state == PlayProcessStates::Brush) {
-        for (int i = 0; i < n; ++i) {
-            GameObject& button = row.child(static_cast<std::size_t>(i)).gameObject();
-            if (RawImage* picture = button.transform().child(0).gameObject().getComponent<RawImage>()) {
-                std::shared_ptr<Material> material =
-                    _loader.loadMaterial(fmt::format("Mat_Brush_{}", needs[static_cast<std::size_t>(i)]));
-                std::shared_ptr<Texture> texture = material ? material->mainTexture() : nullptr;
-                picture->texture = texture ? toCpuTexture(*texture) : nullptr;
-                picture->color = Color::white();
-            }
-            if (!button.getComponent<Image>()) {
-                Image& card = button.addComponent<Image>();
-                card.sprite = _atlas->GetSprite("ChooseCard");
-                card.type = Image::Type::Sliced;
-            }
-        }
-        _engine.bus().publish(Event_ChooseButtonClick{0});
-    } else if (n > 0 && state == PlayProcessStates::Makeup) {
-        _chooseRowReshaped = true;
-        for (int i = 0; i < n; ++i) {
-            if (!rowRef || static_cast<std::size_t>(i) >= row.childCount()) co_return;
-            Ref<GameObject> button(row.child(static_cast<std::size_t>(i)).gameObject());
-            Ref<GameObject> picture(button->transform().child(0).gameObject());
-            if (RawImage* raw = picture->getComponent<RawImage>()) {
-                picture->destroyComponent(*raw);
-                co_await nextFrame();
-                if (!picture || !button) co_return;
-            }
-            Image* sticker = picture->getComponent<Image>();
-            if (!sticker) sticker = &picture->addComponent<Image>();
-            sticker->sprite = _atlas->GetSprite(fmt::format("Makeup_{}", needs[static_cast<std::size_t>(i)]));
-            sticker->SetNativeSize();
-            sticker->raycastTarget = false;
-            picture->transform().setLocalScale(Vector3(0.7f));
-            Ref<GameObject> frameObject;
-            if (Image* frame = FrameOf(button->transform())) {
-                frame->sprite = _atlas->GetSprite(fmt::format("装饰框_{}", _engine.random().range(1, 4)));
-                frameObject = Ref<GameObject>(frame->gameObject());
-            }
-            co_await nextFrame();
-            if (!button) co_return;
-            if (frameObject) frameObject->transform().setSiblingIndex(0);
-            if (Image* own = button->getComponent<Image>()) button->destroyComponent(*own);
-        }
+    const IChoiceRowPresenter* presenter = _choiceRows.ChoiceRowOf(_levelFacade.NowPlayProcessState);
+    if (n > 0 && presenter) {
+        if (presenter->ReshapesButtons()) _chooseRowReshaped = true;
+        // Kept in this frame while the row is dressed: the presenter reads it by reference.
+        const ChoiceRowContext context{rowRef,  needs,   scene,        _engine.bus(), _engine.random(),
+                                       *_atlas, _loader, _levelFacade, kName};
+        co_await presenter->Present(context);
+        if (!rowRef) co_return;
     }
     co_await nextFrame();
     if (!rowRef) co_return;
@@ -436,18 +365,12 @@ Routine UIPlayingPanel::BuildNailPolishIE() {
     auto* layout = rowRef->gameObject().getComponent<HorizontalLayoutGroup>();
     if (layout) layout->enabled = true;
     Transform& row = rowRef->transform();
-    while (row.childCount() > 1) {
-        _engine.scene().destroy(row.child(1).gameObject());
-        co_await nextFrame();
-        if (!rowRef) co_return;
-    }
+    co_await TrimChoiceRow(_engine.scene(), rowRef);
+    if (!rowRef) co_return;
     if (row.childCount() == 0) co_return;
     const std::vector<int> needs = _levelFacade.NeedIndexes();
     const int n = static_cast<int>(needs.size());
-    GameObject& templateButton = row.child(0).gameObject();
-    templateButton.setActive(n > 0);
-    for (int i = 1; i < n; ++i)
-        _engine.scene().instantiate(templateButton, &row, false).transform().setLocalScale(Vector3(1.0f));
+    FillChoiceRow(_engine.scene(), row, n);
     for (int i = 0; i < n; ++i) {
         Transform& button = row.child(static_cast<std::size_t>(i));
         if (button.childCount() > 1)

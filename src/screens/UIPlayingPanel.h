@@ -16,6 +16,7 @@ class Button;
 class CanvasGroup;
 class Engine;
 class GameObject;
+class IChoiceRowPresenters;
 class Image;
 class LevelFacade;
 class Module_DataInGame;
@@ -26,7 +27,7 @@ class SpriteAtlas;
 class Text;
 
 // The screen over the play scene while a level's steps run: the step's title, the progress bar, the
-// level's target in its corner, the row of choices (paint colours, brush patterns, makeup), the row of nail
+// level's target in its corner, the row of choices (each step kind dresses its own), the row of nail
 // polishes, the pulsing prompt and the next button of the steps the player ends at will. It listens to the
 // run-wide values and to the steps' messages, and publishes Event_GameProcessNext to move the level on.
 class UIPlayingPanel : public UIPanel {
@@ -35,8 +36,9 @@ class UIPlayingPanel : public UIPanel {
     static constexpr float kNextButtonHide = 150.0f;   // the next button's slide out of sight
     static constexpr float kChooseGroupHide = 360.0f;  // the choice row's drop out of sight
 
+    // `choiceRows`: how each step kind's row of choices looks.
     UIPlayingPanel(Engine& engine, LevelFacade& levelFacade, Module_DataInGame& dataInGame,
-                   Resources& resources);
+                   Resources& resources, const IChoiceRowPresenters& choiceRows);
 
     // The view's layout, built into the panel's root when it is made.
     static void BuildView(GameObject& root, SpriteAtlas& atlas);
@@ -76,6 +78,7 @@ class UIPlayingPanel : public UIPanel {
     Engine& _engine;
     LevelFacade& _levelFacade;
     Module_DataInGame& _dataInGame;
+    const IChoiceRowPresenters& _choiceRows;
     ResourceLoader _loader;
     std::shared_ptr<SpriteAtlas> _atlas;
 

@@ -1,5 +1,5 @@
 // Level construction on the real game: the analysis of a level's steps, its room, the parameters of the
-// step being built, the pre-start of the fur levels, the steps it cannot build yet and the tools' slide-in.
+// step being built, the pre-start of the fur levels and the steps it cannot build yet.
 #include "level/LevelCreate.h"
 
 #include <gtest/gtest.h>
@@ -175,25 +175,20 @@ TEST_F(LevelCreateTest, TheMakeupStepShowsTheModelClearsTheToolsAndStarts) {
     EXPECT_EQ(s->controller->CurrentKind(), PlayProcessStates::Makeup);
 }
 
-TEST_F(LevelCreateTest, AFurLevelPreparesItsFurAtPreStartAndSaysWhenTheFurIsMissing) {
+TEST_F(LevelCreateTest, AFurLevelReadsItsFurPlaceAndKindAtPreStart) {
     struct Case {
         int level;
         std::vector<int> targets;
-        const char* logged;
     };
     // Shipped level 9 glues straight fur at place 1 ("9+1_1"), level 12 shaves curly fur at place 5
     // ("10+5_2").
-    const Case cases[] = {
-        {9, {1, 1}, "no fur template \"FurStraight_1\" for the first step \"9+1_1\" of level 9"},
-        {12, {5, 2}, "no fur template \"FurCurve_5\" for the first step \"10+5_2\" of level 12"},
-    };
+    const Case cases[] = {{9, {1, 1}}, {12, {5, 2}}};
     for (const Case& c : cases) {
         useLevel(c.level);
         analyse();
-        testing::LogCapture log;
+        level->TargetIndexes().clear();
         h.engine.bus().publish(Event_Res_CreatePreModelEnter{});
         EXPECT_EQ(level->TargetIndexes(), c.targets) << c.level;
-        EXPECT_EQ(log.count(c.logged), 1) << c.level;
     }
     // Any other first step leaves the pre-start alone.
     useLevel(3, "4+1+3");
@@ -203,28 +198,6 @@ TEST_F(LevelCreateTest, AFurLevelPreparesItsFurAtPreStartAndSaysWhenTheFurIsMiss
     h.engine.bus().publish(Event_Res_CreatePreModelEnter{});
     EXPECT_EQ(level->TargetIndexes(), (std::vector<int>{42}));
     EXPECT_EQ(log.count("LevelCreate"), 0);
-}
-
-TEST_F(LevelCreateTest, ToolsSlideInFromTheSideWithThePopSound) {
-    Transform& tools = *s->stage.controlObjs;
-    tools.setLocalPosition({0.0f, 0.3f, 0.0f});
-    const std::uint64_t startFrame = h.engine.clock().frameCount();
-    s->levelCreate->ToolSlideIn();
-    EXPECT_FLOAT_EQ(tools.localPosition().x, LevelCreate::kToolSlideInFrom);
-    EXPECT_FALSE(h.find("@sound", "clip", LevelCreate::kToolSlideInSound));
-    const testing::TraceLine* pop = h.runUntil("@sound", "clip", LevelCreate::kToolSlideInSound, 1.0);
-    ASSERT_TRUE(pop);
-    EXPECT_EQ(pop->frame, startFrame + 1) << "one frame later";
-    float last = tools.localPosition().x;
-    const double popAt = pop->t;
-    // A tween started in a frame's routines moves from the next frame on.
-    while (h.engine.clock().time() < popAt + 0.1 + GameHarness::kFrame + 1e-6) {
-        h.frames(1);
-        EXPECT_LE(tools.localPosition().x, last);
-        last = tools.localPosition().x;
-    }
-    EXPECT_FLOAT_EQ(tools.localPosition().x, 0.0f);
-    EXPECT_FLOAT_EQ(tools.localPosition().y, 0.3f) << "only x moves";
 }
 
 }  // namespace

@@ -63,11 +63,13 @@ struct ControllerTest : ::testing::Test {
     std::unique_ptr<Module_Controller> controller;
 
     void SetUp() override {
-        PlayProcessStateFactory::Factories f;
-        f._startFactory = std::make_unique<RecordingFactory>(engine.bus(), log, "Start");
-        f._changingFactory = std::make_unique<RecordingFactory>(engine.bus(), log, "Changing");
-        f._makeupFactory = std::make_unique<RecordingFactory>(engine.bus(), log, "Makeup");
-        factory = std::make_unique<PlayProcessStateFactory>(std::move(f));
+        factory = std::make_unique<PlayProcessStateFactory>();
+        factory->Add(PlayProcessStates::Start,
+                     std::make_unique<RecordingFactory>(engine.bus(), log, "Start"));
+        factory->Add(PlayProcessStates::Changing,
+                     std::make_unique<RecordingFactory>(engine.bus(), log, "Changing"));
+        factory->Add(PlayProcessStates::Makeup,
+                     std::make_unique<RecordingFactory>(engine.bus(), log, "Makeup"));
         engine.setTraceOutput([this](std::string_view type, const nlohmann::ordered_json& fields) {
             if (type == "@step") steps.push_back(fields["state"].get<std::string>());
         });

@@ -1,6 +1,4 @@
 #pragma once
-#include "level/states/PlayProcessState_Pendant.h"
-#include "level/states/PlayProcessState_Show.h"
 #include "platform/core/settings_fields.h"
 #include "shared/settings/GameMainSettings.h"
 #include "shared/settings/Module_DataReadOnly.h"
@@ -14,8 +12,10 @@
 #include "steps/make_necklace/PlayProcessState_MakeNecklaceSettings.h"
 #include "steps/makeup/PlayProcessState_MakeupSettings.h"
 #include "steps/paint/PlayProcessState_PaintSettings.h"
+#include "steps/pendant/PlayProcessState_Pendant.h"
 #include "steps/puzzle/PlayProcessState_PuzzleSettings.h"
 #include "steps/shave/PlayProcessState_ShaveSettings.h"
+#include "steps/show/PlayProcessState_Show.h"
 #include "steps/sticky/PlayProcessState_StickySettings.h"
 
 namespace atelier {

@@ -4,6 +4,7 @@
 #include <limits>
 #include <set>
 
+#include "level/StepTable.h"
 #include "level/config/HtmlColor.h"
 #include "level/config/StepStr.h"
 
@@ -224,79 +225,59 @@ class GameConfigReader {
             failSteps(stepsAt, parsed.error);
             return;
         }
-        const int firstRoom = RoomOfStepCode(parsed.steps.front().code);
+        const int firstRoom = StepTable::ByCode(parsed.steps.front().code)->room;
         for (std::size_t i = 0; i < parsed.steps.size(); ++i) {
             const LevelStep& step = parsed.steps[i];
+            const StepRow& row = *StepTable::ByCode(step.code);
             const std::string name = "step " + std::to_string(i + 1) + " (" +
-                                     std::string(enumName(*StepKindOfCode(step.code))) + ", code " +
-                                     std::to_string(step.code) + ")";
-            if ((step.code == 9 || step.code == 10) && i > 0) {
+                                     std::string(enumName(row.kind)) + ", code " + std::to_string(step.code) +
+                                     ")";
+            if (row.parameters == StepParameters::AtPreStart && i > 0) {
                 failSteps(stepsAt, name +
                                        " must be the level's first step: its fur is put on when the model "
                                        "comes in");
                 continue;
             }
-            if (RoomOfStepCode(step.code) != firstRoom) {
-                failSteps(stepsAt, name + " plays in room " + std::to_string(RoomOfStepCode(step.code)) +
+            if (row.room != firstRoom) {
+                failSteps(stepsAt, name + " plays in room " + std::to_string(row.room) +
                                        ", but the level plays in room " + std::to_string(firstRoom) +
                                        " of its first step; a level stays in one room");
                 continue;
             }
-            checkParameters(config, level, step, name, stepsAt, child(at, "ClothIndex"));
+            checkParameters(config, level, step, row, name, stepsAt, child(at, "ClothIndex"));
         }
     }
 
     void checkParameters(const GameConfig& config, const GameConfig::SingleLevel& level,
-                         const LevelStep& step, const std::string& name, const Path& stepsAt,
-                         const Path& clothAt) {
-        auto needTargets = [&](std::size_t count, const char* what) {
-            if (step.targets.size() >= count) return true;
-            failSteps(stepsAt, name + " needs " + what + " as its targets (code+targets+needs)");
-            return false;
-        };
-        auto needNeeds = [&](const char* what) {
-            if (!step.needs.empty()) return true;
-            failSteps(stepsAt, name + " needs " + what + " as its needs (code+targets+needs)");
-            return false;
-        };
-        switch (step.code) {
-            case 1:
+                         const LevelStep& step, const StepRow& row, const std::string& name,
+                         const Path& stepsAt, const Path& clothAt) {
+        const bool enoughTargets = step.targets.size() >= static_cast<std::size_t>(row.targetsNeeded);
+        if (!enoughTargets)
+            failSteps(stepsAt, name + " needs " + row.targetsAre + " as its targets (code+targets+needs)");
+        const bool hasNeeds = !row.needsAre || !step.needs.empty();
+        if (!hasNeeds)
+            failSteps(stepsAt, name + " needs " + row.needsAre + " as its needs (code+targets+needs)");
+        switch (row.documentCheck) {
+            case StepDocumentCheck::UncutGarment:
                 if (level.ClothIndex < 0)
                     failSteps(clothAt, name +
                                            " cuts the garment, so ClothIndex must be positive (the uncut "
                                            "garment); found " +
                                            std::to_string(level.ClothIndex));
                 break;
-            case 2:
-                if (needNeeds("the colours it offers"))
+            case StepDocumentCheck::ColoursInPalette:
+                if (hasNeeds)
                     for (int colour : step.needs)
                         if (!config.Colors.count(colour))
                             failSteps(stepsAt, name + " offers colour " + std::to_string(colour) +
                                                    ", which is not among the Colors");
                 break;
-            case 3:
-                needNeeds("the brush patterns it offers");
-                break;
-            case 4:
-                needNeeds("the accessories it offers");
-                break;
-            case 6:
-                needTargets(1, "one number per gem the necklace holds");
-                needNeeds("the pearl kinds of its piles");
-                break;
-            case 7:
-                if (needTargets(1, "the puzzle accessory") && !config.PuzzlePointTexts.count(step.targets[0]))
+            case StepDocumentCheck::PuzzleText:
+                if (enoughTargets && !config.PuzzlePointTexts.count(step.targets[0]))
                     failSteps(stepsAt, name + " shows puzzle text " + std::to_string(step.targets[0]) +
                                            ", which is not among the PuzzlePointTexts");
                 break;
-            case 8:
-                needNeeds("the nail polishes it offers");
-                break;
-            case 9:
-            case 10:
-                needTargets(2, "the fur place and 1 for straight fur (any other number: curly)");
-                break;
-            default:
+            case StepDocumentCheck::None:
                 break;
         }
     }

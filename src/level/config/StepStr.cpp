@@ -3,6 +3,8 @@
 #include <array>
 #include <charconv>
 
+#include "level/StepTable.h"
+
 namespace atelier {
 namespace {
 
@@ -68,8 +70,9 @@ StepStrParse ParseStepStr(std::string_view text) {
                            quoted(parts[0]);
             return result;
         }
-        if (!StepKindOfCode(*code)) {
-            result.error = "step " + number + " has code " + std::to_string(*code) + ", expected 1-11";
+        if (!StepTable::ByCode(*code)) {
+            result.error = "step " + number + " has code " + std::to_string(*code) + ", expected " +
+                           StepTable::CodeRange();
             return result;
         }
         parsed.code = *code;
@@ -87,41 +90,6 @@ StepStrParse ParseStepStr(std::string_view text) {
         result.steps.push_back(std::move(parsed));
     }
     return result;
-}
-
-std::optional<PlayProcessStates> StepKindOfCode(int code) {
-    switch (code) {
-        case 1:
-            return PlayProcessStates::Cut;
-        case 2:
-            return PlayProcessStates::Paint;
-        case 3:
-            return PlayProcessStates::Brush;
-        case 4:
-            return PlayProcessStates::Makeup;
-        case 5:
-            return PlayProcessStates::Erase;
-        case 6:
-            return PlayProcessStates::MakeNecklace;
-        case 7:
-            return PlayProcessStates::Puzzle;
-        case 8:
-            return PlayProcessStates::DyeNails;
-        case 9:
-            return PlayProcessStates::Sticky;
-        case 10:
-            return PlayProcessStates::Shave;
-        case 11:
-            return PlayProcessStates::Iron;
-        default:
-            return std::nullopt;
-    }
-}
-
-int RoomOfStepCode(int code) {
-    static constexpr std::array<int, 12> kRooms = {1, 1, 1, 1, 1, 2, 3, 4, 5, 5, 1, 1};
-    if (code < 1 || code > 12) return -1;
-    return kRooms[static_cast<std::size_t>(code - 1)];
 }
 
 }  // namespace atelier

@@ -4,8 +4,6 @@
 #include <string_view>
 #include <vector>
 
-#include "level/PlayProcessStates.h"
-
 namespace atelier {
 
 // One step of a level's step list, written code [ "+" targets [ "+" needs ] ] with targets and needs
@@ -27,16 +25,9 @@ struct StepStrParse {
     bool ok() const { return error.empty(); }
 };
 
-// Parses and checks the grammar and the codes (1 to 11). What the steps need of each other and of the
-// rest of the document is checked by the document reader.
+// Parses and checks the grammar and the codes (those of the step table). What the steps need of each other
+// and of the rest of the document is checked by the document reader.
 StepStrParse ParseStepStr(std::string_view text);
-
-// The step kind a code starts: 1 Cut, 2 Paint, 3 Brush, 4 Makeup, 5 Erase, 6 MakeNecklace, 7 Puzzle,
-// 8 DyeNails, 9 Sticky, 10 Shave, 11 Iron; none for any other code.
-std::optional<PlayProcessStates> StepKindOfCode(int code);
-
-// The room a step code plays in ("Room_" + number), by the room table; -1 outside codes 1 to 12.
-int RoomOfStepCode(int code);
 
 // Splits "1_2_3" into whole numbers; none when any part is not one (empty parts included).
 std::optional<std::vector<int>> ParseNumberList(std::string_view text);

@@ -17,14 +17,14 @@ namespace atelier {
 
 PlayProcessState_Makeup::PlayProcessState_Makeup(const Services& services, const Settings& settings,
                                                  LevelFacade& levelFacade, ModelFacade& modelFacade,
-                                                 Module_DataInGame& dataInGame, EffectSource effect)
+                                                 Module_DataInGame& dataInGame, Module_Effect& effect)
     : PlayProcessState(services.bus),
       _services(services),
       _settings(settings),
       _levelFacade(levelFacade),
       _modelFacade(modelFacade),
       _dataInGame(dataInGame),
-      _effect(std::move(effect)),
+      _effect(effect),
       _loader(services.resources) {
     (void)_settings;  // nothing to tune yet
 }
@@ -90,10 +90,9 @@ void PlayProcessState_Makeup::OnChooseButtonClick(int index) {
                 "PlayProcessState_Makeup: there is no accessory \"{}\"; the model wears nothing new", name);
         }
     }
-    // False first, so that the playing screen hears the completion even when it was already set. Setting it
-    // may end the step at once: nothing of the step is touched after this.
-    _dataInGame.StepComplete = false;
-    _dataInGame.StepComplete = true;
+    // Heard even when it was already set. Setting it may end the step at once: nothing of the step is
+    // touched after this.
+    _dataInGame.StepComplete.setAndForceNotify(true);
 }
 
 void PlayProcessState_Makeup::Dispose() {
@@ -102,8 +101,7 @@ void PlayProcessState_Makeup::Dispose() {
             rotateLocal(view->M_SelfTransform(), Vector3(0.0f, 180.0f, 0.0f), kTurnBackTime));
     bus().publish(Event_ChooseGroupState{false});
     _subscriptions.clear();
-    if (Module_Effect* effect = _effect ? _effect() : nullptr)
-        effect->Create(Module_Effect::EffectType::Words, 0.0f);
+    _effect.Create(Module_Effect::EffectType::Words, 0.0f);
     _loader.release();
 }
 

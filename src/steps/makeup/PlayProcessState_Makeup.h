@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <memory>
 
 #include "level/PlayProcessState.h"
@@ -37,11 +36,8 @@ class PlayProcessState_Makeup : public PlayProcessState {
         Resources& resources;
         TweenManager& tweens;
     };
-    // The effects service is made after the step factories; it is looked up when the step ends.
-    using EffectSource = std::function<Module_Effect*()>;
-
     PlayProcessState_Makeup(const Services& services, const Settings& settings, LevelFacade& levelFacade,
-                            ModelFacade& modelFacade, Module_DataInGame& dataInGame, EffectSource effect);
+                            ModelFacade& modelFacade, Module_DataInGame& dataInGame, Module_Effect& effect);
 
     void Start() override;
     void Update() override {}
@@ -54,13 +50,13 @@ class PlayProcessState_Makeup : public PlayProcessState {
     class Factory : public IPlayProcessStateKindFactory {
       public:
         Factory(const Services& services, const Settings& settings, LevelFacade& levelFacade,
-                ModelFacade& modelFacade, Module_DataInGame& dataInGame, EffectSource effect)
+                ModelFacade& modelFacade, Module_DataInGame& dataInGame, Module_Effect& effect)
             : _services(services),
               _settings(settings),
               _levelFacade(levelFacade),
               _modelFacade(modelFacade),
               _dataInGame(dataInGame),
-              _effect(std::move(effect)) {}
+              _effect(effect) {}
         std::unique_ptr<PlayProcessState> Create() override {
             return std::make_unique<PlayProcessState_Makeup>(_services, _settings, _levelFacade, _modelFacade,
                                                              _dataInGame, _effect);
@@ -72,7 +68,7 @@ class PlayProcessState_Makeup : public PlayProcessState {
         LevelFacade& _levelFacade;
         ModelFacade& _modelFacade;
         Module_DataInGame& _dataInGame;
-        EffectSource _effect;
+        Module_Effect& _effect;
     };
 
   private:
@@ -86,7 +82,7 @@ class PlayProcessState_Makeup : public PlayProcessState {
     LevelFacade& _levelFacade;
     ModelFacade& _modelFacade;
     Module_DataInGame& _dataInGame;
-    EffectSource _effect;
+    Module_Effect& _effect;
 
     Ref<ModelView> _modelView;
     Ref<Transform> _lastAccessory;

@@ -42,16 +42,5 @@ TEST(StepStr, NamesTheFirstFaultyStep) {
     }
 }
 
-TEST(StepStr, CodesStartTheirKindsAndPlayInTheirRooms) {
-    EXPECT_EQ(StepKindOfCode(1), PlayProcessStates::Cut);
-    EXPECT_EQ(StepKindOfCode(6), PlayProcessStates::MakeNecklace);
-    EXPECT_EQ(StepKindOfCode(11), PlayProcessStates::Iron);
-    EXPECT_FALSE(StepKindOfCode(12));
-    const int rooms[] = {1, 1, 1, 1, 1, 2, 3, 4, 5, 5, 1, 1};
-    for (int code = 1; code <= 12; ++code) EXPECT_EQ(RoomOfStepCode(code), rooms[code - 1]) << code;
-    EXPECT_EQ(RoomOfStepCode(0), -1);
-    EXPECT_EQ(RoomOfStepCode(13), -1);
-}
-
 }  // namespace
 }  // namespace atelier

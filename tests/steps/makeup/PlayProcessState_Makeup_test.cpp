@@ -235,8 +235,7 @@ TEST_F(MakeupStepTest, ARepeatedChoiceReplacesTheAccessoryAndANumberFrom2000HasN
     Resources resources(registry);
     PlayProcessState_Makeup step(
         PlayProcessState_Makeup::Services{h.engine.bus(), h.engine.scene(), resources, h.engine.tweens()},
-        h.game->settings().m_PlayProcessSettings.makeupSettings, *level, *s->modelFacade, *data,
-        [this] { return s->effect.get(); });
+        h.game->settings().m_PlayProcessSettings.makeupSettings, *level, *s->modelFacade, *data, *s->effect);
     level->NeedIndexes() = {7, 1003, 2001};
     step.Start();
     Transform& head = *modelPoint().M_HeadDecorationsPoint();
@@ -266,8 +265,8 @@ TEST_F(MakeupStepTest, ARepeatedChoiceReplacesTheAccessoryAndANumberFrom2000HasN
         EXPECT_EQ(log.count("choice 3 was tapped but the step offers 3 accessories"), 1);
     }
     EXPECT_FALSE(h.engine.scene().find("Makeup_2001")) << "the last one is taken off all the same";
-    // Nobody clears the completion here: every later choice clears it first, so that it is heard again.
-    EXPECT_EQ(completes, (std::vector<bool>{true, false, true, false, true, false, true}));
+    // Nobody clears the completion here: every later choice is heard all the same.
+    EXPECT_EQ(completes, (std::vector<bool>{true, true, true, true}));
     step.Dispose();
 }
 

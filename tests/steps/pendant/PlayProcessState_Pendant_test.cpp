@@ -1,4 +1,4 @@
-#include "level/states/PlayProcessState_Pendant.h"
+#include "steps/pendant/PlayProcessState_Pendant.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "level/states/PlayProcessState_Pendant.h"
+#include "steps/pendant/PlayProcessState_Pendant.h"
 
 #include "platform/physics/physics_world.h"
 #include "platform/render/camera.h"
@@ -9,7 +9,7 @@ namespace atelier {
 void PlayProcessState_Pendant::Update() {
     if (!_input.HandleStay.value()) return;
     Transform* pendant = Pendant.get();
-    Camera* camera = _mainCamera ? _mainCamera() : nullptr;
+    Camera* camera = _mainCamera.get();
     if (!pendant || !camera) return;
 
     const Vector3 finger = _input.MousePosition.value();

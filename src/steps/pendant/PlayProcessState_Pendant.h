@@ -1,11 +1,11 @@
 #pragma once
-#include <functional>
 #include <memory>
 
 #include "level/LevelFacade.h"
 #include "level/PlayProcessState.h"
 #include "level/PlayerInputState.h"
 #include "platform/physics/layer_mask.h"
+#include "platform/render/camera.h"
 #include "platform/scene/object_ref.h"
 
 namespace atelier {
@@ -27,11 +27,8 @@ class PlayProcessState_Pendant : public PlayProcessState {
     static constexpr LayerMask kPendantMask = layerBit(kPendantLayer);  // 8192
     static constexpr float kRayLength = 100.0f;
 
-    // The main camera is looked up when it is needed: the stage that holds it may come later than the step.
-    using CameraSource = std::function<Camera*()>;
-
     PlayProcessState_Pendant(EventBus& bus, LevelFacade& levelFacade, PlayerInputState& input,
-                             const Settings& settings, PhysicsWorld& physics, CameraSource mainCamera)
+                             const Settings& settings, PhysicsWorld& physics, Ref<Camera> mainCamera)
         : PlayProcessState(bus),
           _levelFacade(levelFacade),
           _input(input),
@@ -49,7 +46,7 @@ class PlayProcessState_Pendant : public PlayProcessState {
     class Factory : public IPlayProcessStateKindFactory {
       public:
         Factory(EventBus& bus, LevelFacade& levelFacade, PlayerInputState& input, const Settings& settings,
-                PhysicsWorld& physics, CameraSource mainCamera)
+                PhysicsWorld& physics, Ref<Camera> mainCamera)
             : _bus(bus),
               _levelFacade(levelFacade),
               _input(input),
@@ -67,7 +64,7 @@ class PlayProcessState_Pendant : public PlayProcessState {
         PlayerInputState& _input;
         const Settings& _settings;
         PhysicsWorld& _physics;
-        CameraSource _mainCamera;
+        Ref<Camera> _mainCamera;
     };
 
   private:
@@ -75,7 +72,7 @@ class PlayProcessState_Pendant : public PlayProcessState {
     PlayerInputState& _input;
     const Settings& _settings;
     PhysicsWorld& _physics;
-    CameraSource _mainCamera;
+    Ref<Camera> _mainCamera;
 };
 
 }  // namespace atelier

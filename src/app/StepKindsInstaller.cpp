@@ -1,0 +1,25 @@
+#include "app/StepKindsInstaller.h"
+
+#include "steps/brush/BrushStep.h"
+#include "steps/makeup/MakeupStep.h"
+#include "steps/paint/PaintStep.h"
+#include "steps/pendant/PendantStep.h"
+#include "steps/show/ShowStep.h"
+#include "steps/transition/TransitionSteps.h"
+
+namespace atelier {
+
+std::unique_ptr<StepKinds> InstallStepKinds(const GameSettingsInstaller::PlayProcessSettings& settings) {
+    auto kinds = std::make_unique<StepKinds>();
+    kinds->Add(std::make_unique<StartStep>());
+    kinds->Add(std::make_unique<EndStep>());
+    kinds->Add(std::make_unique<ChangingStep>());
+    kinds->Add(std::make_unique<ShowStep>());
+    kinds->Add(std::make_unique<PendantStep>(settings.pendantSettings));
+    kinds->Add(std::make_unique<PaintStep>());
+    kinds->Add(std::make_unique<BrushStep>());
+    kinds->Add(std::make_unique<MakeupStep>(settings.makeupSettings));
+    return kinds;
+}
+
+}  // namespace atelier
