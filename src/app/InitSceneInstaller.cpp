@@ -19,6 +19,63 @@
 
 namespace atelier {
 
+namespace {
+
+// The content the first scene's screens draw, and the screens themselves, made when first opened.
+void RegisterInitScenePanels(Engine& engine, InitSceneServices& s) {
+    // The game's sounds, built when first played.
+    registerGameSounds(engine.audio().clips());
+    // The UI's pictures ("SpriteAtlas_UI"), drawn when first asked for.
+    content::RegisterUiAtlas(engine.panels().atlases());
+
+    // The screens of start-up.
+    engine.panels().registerPanel(UILoadingPanel::kName, [&engine] {
+        return std::make_unique<UILoadingPanel>(engine.bus(), engine.panels().atlases());
+    });
+    engine.panels().registerPanel(UIBlackMaskPanel::kName, [&engine] {
+        return std::make_unique<UIBlackMaskPanel>(engine.routines(), engine.tweens());
+    });
+    // The small panels of the UI flow.
+    InitSceneServices* services = &s;
+    engine.panels().registerPanel(UIPermanentPanel::kName, [&engine, services] {
+        return std::make_unique<UIPermanentPanel>(*services->dataSave, engine.tweens(),
+                                                  engine.panels().atlases());
+    });
+    engine.panels().registerPanel(UIEffectPanel::kName, [&engine, services] {
+        return std::make_unique<UIEffectPanel>(*services->resources, engine.random());
+    });
+    engine.panels().registerPanel(UITutorialsPanel::kName, [&engine, services] {
+        // The hand points at the stage through its main camera, once the main scene has built it.
+        return std::make_unique<UITutorialsPanel>(engine.routines(), engine.tweens(),
+                                                  engine.panels().atlases(), engine.panels().canvas(),
+                                                  [services] { return services->mainCamera.get(); });
+    });
+    engine.panels().registerPanel(UISettingsPanel::kName, [&engine, services] {
+        // No privacy button until the ads service is part of the game.
+        return std::make_unique<UISettingsPanel>(*services->dataSave, engine.audio(), engine.routines(),
+                                                 engine.tweens(), engine.panels().atlases(), nullptr);
+    });
+    // The start and playing screens.
+    engine.panels().registerPanel(UIStartPanel::kName, [&engine, services] {
+        return std::make_unique<UIStartPanel>(engine, *services->dataSave, *services->levelShowIndex,
+                                              *services->levelFacade, *services->dataInGame,
+                                              [services] { return services->mainCamera.get(); });
+    });
+    engine.panels().registerPanel(UIPlayingPanel::kName, [&engine, services] {
+        return std::make_unique<UIPlayingPanel>(engine, *services->levelFacade, *services->dataInGame,
+                                                *services->resources, *services->stepKinds);
+    });
+    // The success screen photographs the stage through the play scene's photo service, once it is up.
+    engine.panels().registerPanel(UISuccessPanel::kName, [&engine, services] {
+        return std::make_unique<UISuccessPanel>(
+            engine, *services->dataInGame, *services->levelFacade, *services->levelShowIndex,
+            *services->unlockObjFacade, *services->specialEvent, [services] { return services->screenshot; },
+            [services] { return services->screenshotCamera.get(); });
+    });
+}
+
+}  // namespace
+
 std::unique_ptr<InitSceneServices> InstallInitScene(Engine& engine, const GameSettingsInstaller& settings,
                                                     IKeyValueStore& store, const GameDocuments& documents) {
     auto s = std::make_unique<InitSceneServices>();
@@ -79,55 +136,7 @@ std::unique_ptr<InitSceneServices> InstallInitScene(Engine& engine, const GameSe
     life.bind(*s->levelShowIndex);
     s->material = std::make_unique<Module_Material>();  // plain: nothing to initialise
 
-    // The game's sounds, built when first played.
-    registerGameSounds(engine.audio().clips());
-    // The UI's pictures ("SpriteAtlas_UI"), drawn when first asked for.
-    content::RegisterUiAtlas(engine.panels().atlases());
-
-    // The screens of start-up.
-    engine.panels().registerPanel(UILoadingPanel::kName, [&engine] {
-        return std::make_unique<UILoadingPanel>(engine.bus(), engine.panels().atlases());
-    });
-    engine.panels().registerPanel(UIBlackMaskPanel::kName, [&engine] {
-        return std::make_unique<UIBlackMaskPanel>(engine.routines(), engine.tweens());
-    });
-    // The small panels of the UI flow.
-    InitSceneServices* services = s.get();
-    engine.panels().registerPanel(UIPermanentPanel::kName, [&engine, services] {
-        return std::make_unique<UIPermanentPanel>(*services->dataSave, engine.tweens(),
-                                                  engine.panels().atlases());
-    });
-    engine.panels().registerPanel(UIEffectPanel::kName, [&engine, services] {
-        return std::make_unique<UIEffectPanel>(*services->resources, engine.random());
-    });
-    engine.panels().registerPanel(UITutorialsPanel::kName, [&engine, services] {
-        // The hand points at the stage through its main camera, once the main scene has built it.
-        return std::make_unique<UITutorialsPanel>(engine.routines(), engine.tweens(),
-                                                  engine.panels().atlases(), engine.panels().canvas(),
-                                                  [services] { return services->mainCamera.get(); });
-    });
-    engine.panels().registerPanel(UISettingsPanel::kName, [&engine, services] {
-        // No privacy button until the ads service is part of the game.
-        return std::make_unique<UISettingsPanel>(*services->dataSave, engine.audio(), engine.routines(),
-                                                 engine.tweens(), engine.panels().atlases(), nullptr);
-    });
-    // The start and playing screens.
-    engine.panels().registerPanel(UIStartPanel::kName, [&engine, services] {
-        return std::make_unique<UIStartPanel>(engine, *services->dataSave, *services->levelShowIndex,
-                                              *services->levelFacade, *services->dataInGame,
-                                              [services] { return services->mainCamera.get(); });
-    });
-    engine.panels().registerPanel(UIPlayingPanel::kName, [&engine, services] {
-        return std::make_unique<UIPlayingPanel>(engine, *services->levelFacade, *services->dataInGame,
-                                                *services->resources, *services->stepKinds);
-    });
-    // The success screen photographs the stage through the play scene's photo service, once it is up.
-    engine.panels().registerPanel(UISuccessPanel::kName, [&engine, services] {
-        return std::make_unique<UISuccessPanel>(
-            engine, *services->dataInGame, *services->levelFacade, *services->levelShowIndex,
-            *services->unlockObjFacade, *services->specialEvent, [services] { return services->screenshot; },
-            [services] { return services->screenshotCamera.get(); });
-    });
+    RegisterInitScenePanels(engine, *s);
     return s;
 }
 

@@ -47,12 +47,12 @@ GameObject& root(Scene& scene, const char* name, Vector3 at = {0, 0, 0}) {
 
 }  // namespace
 
-MainStage BuildMainStage(Scene& scene, Resources& resources) {
-    (void)resources;
-    MainStage stage;
-    constexpr float kIdleHeight = 100.0f;
+namespace {
 
-    // Rooms: the shop at the idle height, the level's room at the origin.
+constexpr float kIdleHeight = 100.0f;
+
+// Rooms: the shop at the idle height, the level's room at the origin.
+void BuildRooms(Scene& scene, MainStage& stage) {
     GameObject& facadeObject = root(scene, MainStage::kRoomFacade);
     auto& facade = facadeObject.addComponent<RoomFacade>();
     GameObject& idle = scene.createObject(MainStage::kIdleRoom, &facadeObject.transform());
@@ -62,8 +62,11 @@ MainStage BuildMainStage(Scene& scene, Resources& resources) {
     facade.idleRoom = Ref<Transform>(&idle.transform());
     facade.gameRoom = Ref<Transform>(&game.transform());
     stage.roomFacade = Ref<RoomFacade>(&facade);
+}
 
-    // The model's place: she is built under CharactersPoint, which rides on the model parent.
+// The model's place, the named holders the steps use, and the spare camera of the cutting moves.
+void BuildHolders(Scene& scene, MainStage& stage) {
+    // She is built under CharactersPoint, which rides on the model parent.
     GameObject& modelParent = root(scene, MainStage::kModelParent, {0, kIdleHeight, 0});
     stage.modelParent = Ref<Transform>(&modelParent.transform());
     stage.charactersPoint = Ref<Transform>(
@@ -82,8 +85,10 @@ MainStage BuildMainStage(Scene& scene, Resources& resources) {
     tempCamera.setActive(false);
     stage.tempCamera = Ref<VirtualCamera>(&tempVirtual);
     stage.effects = Ref<Transform>(&root(scene, MainStage::kEffects).transform());
+}
 
-    // The ten presets.
+// The ten presets. Every preset starts active; the idle view is the one activated last, so it is live.
+void BuildPresets(Scene& scene, MainStage& stage) {
     GameObject& cameras = root(scene, MainStage::kVirtualCameras);
     stage.virtualCameras = Ref<Transform>(&cameras.transform());
     VirtualCamera* idleCamera = nullptr;
@@ -96,10 +101,11 @@ MainStage BuildMainStage(Scene& scene, Resources& resources) {
         camera.activate();
         if (preset.type == CameraType::Idle_MainDefault) idleCamera = &camera;
     }
-    // Every preset starts active; the idle view is the one activated last, so it is live.
     if (idleCamera) idleCamera->activate();
+}
 
-    // The real camera, driven by the brain.
+// The real camera, driven by the brain, and the outfit photo's camera, off until a photo is taken.
+void BuildCameras(Scene& scene, MainStage& stage) {
     GameObject& mainCamera = root(scene, MainStage::kMainCamera);
     mainCamera.transform().setPosition(presets()[0].position);
     mainCamera.transform().lookAt(presets()[0].lookAt);
@@ -113,7 +119,6 @@ MainStage BuildMainStage(Scene& scene, Resources& resources) {
     stage.mainCamera = Ref<Camera>(&camera);
     stage.brain = Ref<CameraBrain>(&brain);
 
-    // The outfit photo's camera, off until a photo is taken.
     GameObject& photo = root(scene, MainStage::kScreenshotCamera, {0.03f, 101.13f, -0.98f});
     auto& photoCamera = photo.addComponent<Camera>();
     // Wide enough for the model's head and what she wears on it.
@@ -123,8 +128,10 @@ MainStage BuildMainStage(Scene& scene, Resources& resources) {
     photoCamera.backgroundColor = hex(0xFBE3EC);
     photo.setActive(false);
     stage.screenshotCamera = Ref<Camera>(&photoCamera);
+}
 
-    // The sun: the normal light of the stage, low and warm from the front left.
+// The sun: the normal light of the stage, low and warm from the front left.
+void BuildSun(Scene& scene, MainStage& stage) {
     GameObject& light = root(scene, MainStage::kMainLight);
     light.transform().setEulerAngles({33.973f, -12.954f, 9.719f});
     auto& sun = light.addComponent<Light>();
@@ -132,6 +139,18 @@ MainStage BuildMainStage(Scene& scene, Resources& resources) {
     sun.intensity = 1.05f;
     sun.shadowDistance = 10.0f;
     stage.mainLight = Ref<Light>(&sun);
+}
+
+}  // namespace
+
+MainStage BuildMainStage(Scene& scene, Resources& resources) {
+    (void)resources;
+    MainStage stage;
+    BuildRooms(scene, stage);
+    BuildHolders(scene, stage);
+    BuildPresets(scene, stage);
+    BuildCameras(scene, stage);
+    BuildSun(scene, stage);
     return stage;
 }
 
