@@ -50,4 +50,21 @@ class IPlayProcessStateKindFactory {
     virtual std::unique_ptr<PlayProcessState> Create() = 0;
 };
 
+// A factory that makes each step with `make` (a callable returning the new step), which holds what the
+// steps are given.
+template <class Make>
+class PlayProcessStateFactoryOf : public IPlayProcessStateKindFactory {
+  public:
+    explicit PlayProcessStateFactoryOf(Make make) : _make(std::move(make)) {}
+    std::unique_ptr<PlayProcessState> Create() override { return _make(); }
+
+  private:
+    Make _make;
+};
+
+template <class Make>
+std::unique_ptr<IPlayProcessStateKindFactory> MakeStateFactory(Make make) {
+    return std::make_unique<PlayProcessStateFactoryOf<Make>>(std::move(make));
+}
+
 }  // namespace atelier

@@ -39,9 +39,11 @@ PlayProcessStates MakeupStep::Kind() const {
 }
 
 std::unique_ptr<IPlayProcessStateKindFactory> MakeupStep::MakeFactory(const StepServices& s) const {
-    return std::make_unique<PlayProcessState_Makeup::Factory>(
-        PlayProcessState_Makeup::Services{s.bus, s.scene, s.resources, s.tweens}, _settings, s.levelFacade,
-        s.modelFacade, s.dataInGame, s.effect);
+    return MakeStateFactory([s, &settings = _settings] {
+        return std::make_unique<PlayProcessState_Makeup>(
+            PlayProcessState_Makeup::Services{s.bus, s.scene, s.resources, s.tweens}, settings, s.levelFacade,
+            s.modelFacade, s.dataInGame, s.effect);
+    });
 }
 
 std::unique_ptr<IStepConstruction> MakeupStep::MakeConstruction(const StepServices&) const {

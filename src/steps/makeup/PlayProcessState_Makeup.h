@@ -47,30 +47,6 @@ class PlayProcessState_Makeup : public PlayProcessState {
     enum class Place { Head, Chest, None };
     static Place PlaceOf(int number);
 
-    class Factory : public IPlayProcessStateKindFactory {
-      public:
-        Factory(const Services& services, const Settings& settings, LevelFacade& levelFacade,
-                ModelFacade& modelFacade, Module_DataInGame& dataInGame, Module_Effect& effect)
-            : _services(services),
-              _settings(settings),
-              _levelFacade(levelFacade),
-              _modelFacade(modelFacade),
-              _dataInGame(dataInGame),
-              _effect(effect) {}
-        std::unique_ptr<PlayProcessState> Create() override {
-            return std::make_unique<PlayProcessState_Makeup>(_services, _settings, _levelFacade, _modelFacade,
-                                                             _dataInGame, _effect);
-        }
-
-      private:
-        Services _services;
-        const Settings& _settings;
-        LevelFacade& _levelFacade;
-        ModelFacade& _modelFacade;
-        Module_DataInGame& _dataInGame;
-        Module_Effect& _effect;
-    };
-
   private:
     void OnChooseButtonClick(int index);
     // The parent an accessory of this number takes on the current model, or none (logged when the model

@@ -11,8 +11,10 @@ class PendantStep : public StepKind {
 
     PlayProcessStates Kind() const override { return PlayProcessStates::Pendant; }
     std::unique_ptr<IPlayProcessStateKindFactory> MakeFactory(const StepServices& s) const override {
-        return std::make_unique<PlayProcessState_Pendant::Factory>(s.bus, s.levelFacade, s.input, _settings,
-                                                                   s.physics, s.mainCamera);
+        return MakeStateFactory([s, &settings = _settings] {
+            return std::make_unique<PlayProcessState_Pendant>(s.bus, s.levelFacade, s.input, settings,
+                                                              s.physics, s.mainCamera);
+        });
     }
 
   private:

@@ -43,30 +43,6 @@ class PlayProcessState_Pendant : public PlayProcessState {
     // The transform being dragged; nothing in the game sets it yet.
     Ref<Transform> Pendant;
 
-    class Factory : public IPlayProcessStateKindFactory {
-      public:
-        Factory(EventBus& bus, LevelFacade& levelFacade, PlayerInputState& input, const Settings& settings,
-                PhysicsWorld& physics, Ref<Camera> mainCamera)
-            : _bus(bus),
-              _levelFacade(levelFacade),
-              _input(input),
-              _settings(settings),
-              _physics(physics),
-              _mainCamera(std::move(mainCamera)) {}
-        std::unique_ptr<PlayProcessState> Create() override {
-            return std::make_unique<PlayProcessState_Pendant>(_bus, _levelFacade, _input, _settings, _physics,
-                                                              _mainCamera);
-        }
-
-      private:
-        EventBus& _bus;
-        LevelFacade& _levelFacade;
-        PlayerInputState& _input;
-        const Settings& _settings;
-        PhysicsWorld& _physics;
-        Ref<Camera> _mainCamera;
-    };
-
   private:
     LevelFacade& _levelFacade;
     PlayerInputState& _input;

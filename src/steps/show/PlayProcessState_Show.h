@@ -18,18 +18,6 @@ class PlayProcessState_Show : public PlayProcessState {
     void Update() override {}
     void Dispose() override {}
 
-    class Factory : public IPlayProcessStateKindFactory {
-      public:
-        Factory(EventBus& bus, LevelFacade& levelFacade) : _bus(bus), _levelFacade(levelFacade) {}
-        std::unique_ptr<PlayProcessState> Create() override {
-            return std::make_unique<PlayProcessState_Show>(_bus, _levelFacade);
-        }
-
-      private:
-        EventBus& _bus;
-        LevelFacade& _levelFacade;
-    };
-
   private:
     LevelFacade& _levelFacade;
 };

@@ -9,7 +9,9 @@ class ShowStep : public StepKind {
   public:
     PlayProcessStates Kind() const override { return PlayProcessStates::Show; }
     std::unique_ptr<IPlayProcessStateKindFactory> MakeFactory(const StepServices& s) const override {
-        return std::make_unique<PlayProcessState_Show::Factory>(s.bus, s.levelFacade);
+        return MakeStateFactory([&bus = s.bus, &level = s.levelFacade] {
+            return std::make_unique<PlayProcessState_Show>(bus, level);
+        });
     }
 };
 

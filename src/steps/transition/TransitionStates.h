@@ -15,15 +15,6 @@ class TransitionState : public PlayProcessState {
     void Start() override {}
     void Update() override {}
     void Dispose() override {}
-
-    class Factory : public IPlayProcessStateKindFactory {
-      public:
-        explicit Factory(EventBus& bus) : _bus(bus) {}
-        std::unique_ptr<PlayProcessState> Create() override { return std::make_unique<Derived>(_bus); }
-
-      private:
-        EventBus& _bus;
-    };
 };
 
 class PlayProcessState_Start : public TransitionState<PlayProcessState_Start> {

@@ -10,7 +10,7 @@ class TransitionStep : public StepKind {
   public:
     PlayProcessStates Kind() const override { return K; }
     std::unique_ptr<IPlayProcessStateKindFactory> MakeFactory(const StepServices& s) const override {
-        return std::make_unique<typename State::Factory>(s.bus);
+        return MakeStateFactory([&bus = s.bus] { return std::make_unique<State>(bus); });
     }
 };
 
