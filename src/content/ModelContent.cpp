@@ -1,6 +1,7 @@
 #include "content/ModelContent.h"
 
 #include <array>
+#include <functional>
 #include <string>
 
 #include "character/FacePoint.h"
@@ -41,18 +42,22 @@ struct HairStyle {
     void (*extra)(Mesh& hair);  // pieces beyond the cap and fringe
 };
 
+// Leaves out the triangles whose centre lies where `open` says the hair leaves the face free.
+void cutOpen(Mesh& hair, const std::function<bool(Vector3)>& open) {
+    std::vector<std::uint32_t> kept;
+    for (std::size_t i = 0; i + 2 < hair.indices.size(); i += 3) {
+        const Vector3 c = (hair.positions[hair.indices[i]] + hair.positions[hair.indices[i + 1]] +
+                           hair.positions[hair.indices[i + 2]]) /
+                          3.0f;
+        if (!open(c)) kept.insert(kept.end(), {hair.indices[i], hair.indices[i + 1], hair.indices[i + 2]});
+    }
+    hair.indices = kept;
+}
+
 // The cap over the skull with the face left open below the hairline.
 std::shared_ptr<Mesh> hairCap() {
     auto cap = ellipsoidAt({0.101f, 0.117f, 0.107f}, {0.0f, 0.106f, -0.002f}, 28, 18);
-    std::vector<std::uint32_t> kept;
-    for (std::size_t i = 0; i + 2 < cap->indices.size(); i += 3) {
-        const Vector3 c = (cap->positions[cap->indices[i]] + cap->positions[cap->indices[i + 1]] +
-                           cap->positions[cap->indices[i + 2]]) /
-                          3.0f;
-        const bool face = c.z > 0.03f && c.y < 0.152f;
-        if (!face) kept.insert(kept.end(), {cap->indices[i], cap->indices[i + 1], cap->indices[i + 2]});
-    }
-    cap->indices = kept;
+    cutOpen(*cap, [](Vector3 c) { return c.z > 0.03f && c.y < 0.152f; });
     return cap;
 }
 
@@ -76,15 +81,7 @@ void chinBob(Mesh& h) {
     auto bob = loft(
         {{0.02f, 0.1f, 0.1f, 0, -0.01f}, {0.07f, 0.113f, 0.116f, 0, -0.005f}, {0.14f, 0.106f, 0.112f, 0, 0}},
         24, true, false);
-    std::vector<std::uint32_t> kept;
-    for (std::size_t i = 0; i + 2 < bob->indices.size(); i += 3) {
-        const Vector3 c = (bob->positions[bob->indices[i]] + bob->positions[bob->indices[i + 1]] +
-                           bob->positions[bob->indices[i + 2]]) /
-                          3.0f;
-        if (!(c.z > 0.035f && std::abs(c.x) < 0.085f))
-            kept.insert(kept.end(), {bob->indices[i], bob->indices[i + 1], bob->indices[i + 2]});
-    }
-    bob->indices = kept;
+    cutOpen(*bob, [](Vector3 c) { return c.z > 0.035f && std::abs(c.x) < 0.085f; });
     h.append(*bob);
 }
 
@@ -210,8 +207,7 @@ GameObject& buildHead(Resources& resources, Scene& scene) {
 
 // ---- the bodies ----
 
-}  // namespace
-
+// The head's and the hair's parents on a body's head bone.
 void attachHeadPoints(Scene& scene, ModelPoint& point, const Skeleton& skeleton) {
     // Heads are drawn a little large, as befits the game's cheerful look; hair grows with them.
     constexpr float kHeadScale = 1.2f;
@@ -223,21 +219,29 @@ void attachHeadPoints(Scene& scene, ModelPoint& point, const Skeleton& skeleton)
     point.m_HeadDecorationsPoint = Ref<Transform>(&decorations.transform());
 }
 
-namespace {
+}  // namespace
 
-GameObject& buildBody(Resources& resources, Scene& scene, const std::string& name) {
-    GameObject& root = scene.createObject(name);
-    auto& point = root.addComponent<ModelPoint>();
-    Skeleton skeleton = buildSkeleton(scene, root.transform());
+GameObject& addNudeBody(Resources& resources, Scene& scene, GameObject& root, ModelPoint& point,
+                        const Skeleton& skeleton, const std::string& meshName) {
     GameObject& body = scene.createObject("Body", &root.transform());
     auto& renderer = body.addComponent<SkinnedMeshRenderer>();
-    skinParts(renderer, bodyParts(), skeleton, name);
+    skinParts(renderer, bodyParts(), skeleton, meshName);
     renderer.setSharedMaterial(resources.loadMaterial("Mat_BaseBodySkin_1"));
     point.m_BodyRender = Ref<SkinnedMeshRenderer>(&renderer);
     attachHeadPoints(scene, point, skeleton);
     GameObject& chest = scene.createObject("ChestPoint", skeleton.at(kBoneSpine2));
     chest.transform().setLocalPosition({0.0f, 0.12f, 0.06f});
     point.m_ChestPoint = Ref<Transform>(&chest.transform());
+    return body;
+}
+
+namespace {
+
+GameObject& buildBody(Resources& resources, Scene& scene, const std::string& name) {
+    GameObject& root = scene.createObject(name);
+    auto& point = root.addComponent<ModelPoint>();
+    const Skeleton skeleton = buildSkeleton(scene, root.transform());
+    addNudeBody(resources, scene, root, point, skeleton, name);
     return root;
 }
 
