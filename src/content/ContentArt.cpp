@@ -43,6 +43,15 @@ float heartDistance(float x, float y) {
     return a * a * a - x * x * y * y * y;
 }
 
+// A character's outlined look whose shadow and outline tones take a share of the surface's own colour.
+ToonLook ownColouredLook(Color own, Color shadow, float shadowShare, Color outline, float outlineShare) {
+    ToonLook look;
+    look.shade = mix(shadow, own, shadowShare);
+    look.outline = 1.2f;
+    look.outlineColor = mix(outline, own, outlineShare);
+    return look;
+}
+
 }  // namespace
 
 std::shared_ptr<Material> toon(Color color, const ToonLook& look) {
@@ -74,13 +83,10 @@ std::shared_ptr<Material> unlit(Color color) {
 }
 
 ToonLook skinLook(Color skin) {
-    ToonLook look;
     // Shadows on skin go rosy rather than grey.
-    look.shade = mix(hex(0xD98A8A), skin, 0.35f);
+    ToonLook look = ownColouredLook(skin, hex(0xD98A8A), 0.35f, hex(0x6B3B3B), 0.3f);
     look.rampThreshold = 0.4f;
     look.rampSmooth = 0.25f;
-    look.outline = 1.2f;
-    look.outlineColor = mix(hex(0x6B3B3B), skin, 0.3f);
     look.rim = 0.18f;
     return look;
 }
@@ -95,11 +101,8 @@ ToonLook clothLook() {
 }
 
 ToonLook hairLook(Color hair) {
-    ToonLook look;
-    look.shade = mix(hex(0x6A5A8A), hair, 0.4f);
+    ToonLook look = ownColouredLook(hair, hex(0x6A5A8A), 0.4f, hex(0x2A1A2A), 0.3f);
     look.gloss = 0.6f;
-    look.outline = 1.2f;
-    look.outlineColor = mix(hex(0x2A1A2A), hair, 0.3f);
     return look;
 }
 

@@ -207,15 +207,7 @@ GameObject& buildSuit(Resources& resources, Scene& scene, const std::string& nam
     auto& parts = root.addComponent<ModelClass>();
     const Skeleton skeleton = buildSkeleton(scene, root.transform());
 
-    GameObject& body = scene.createObject("Body", &root.transform());
-    auto& bodyRenderer = body.addComponent<SkinnedMeshRenderer>();
-    skinParts(bodyRenderer, bodyParts(), skeleton, name + "_Body");
-    bodyRenderer.setSharedMaterial(resources.loadMaterial("Mat_BaseBodySkin_1"));
-    point.m_BodyRender = Ref<SkinnedMeshRenderer>(&bodyRenderer);
-    attachHeadPoints(scene, point, skeleton);
-    GameObject& chest = scene.createObject("ChestPoint", skeleton.at(kBoneSpine2));
-    chest.transform().setLocalPosition({0.0f, 0.12f, 0.06f});
-    point.m_ChestPoint = Ref<Transform>(&chest.transform());
+    GameObject& body = addNudeBody(resources, scene, root, point, skeleton, name + "_Body");
     parts.m_Character.push_back(Ref<Transform>(&body.transform()));
 
     const ToonLook look = clothLook();

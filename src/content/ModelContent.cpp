@@ -1,6 +1,7 @@
 #include "content/ModelContent.h"
 
 #include <array>
+#include <functional>
 #include <string>
 
 #include "components/FacePoint.h"
@@ -38,21 +39,25 @@ std::shared_ptr<Mesh> skullMesh() {
 
 struct HairStyle {
     std::uint32_t color;
-    std::function<void(Mesh&)> extra;  // pieces beyond the cap and fringe
+    void (*extra)(Mesh& hair);  // pieces beyond the cap and fringe
 };
+
+// Leaves out the triangles whose centre lies where `open` says the hair leaves the face free.
+void cutOpen(Mesh& hair, const std::function<bool(Vector3)>& open) {
+    std::vector<std::uint32_t> kept;
+    for (std::size_t i = 0; i + 2 < hair.indices.size(); i += 3) {
+        const Vector3 c = (hair.positions[hair.indices[i]] + hair.positions[hair.indices[i + 1]] +
+                           hair.positions[hair.indices[i + 2]]) /
+                          3.0f;
+        if (!open(c)) kept.insert(kept.end(), {hair.indices[i], hair.indices[i + 1], hair.indices[i + 2]});
+    }
+    hair.indices = kept;
+}
 
 // The cap over the skull with the face left open below the hairline.
 std::shared_ptr<Mesh> hairCap() {
     auto cap = ellipsoidAt({0.101f, 0.117f, 0.107f}, {0.0f, 0.106f, -0.002f}, 28, 18);
-    std::vector<std::uint32_t> kept;
-    for (std::size_t i = 0; i + 2 < cap->indices.size(); i += 3) {
-        const Vector3 c = (cap->positions[cap->indices[i]] + cap->positions[cap->indices[i + 1]] +
-                           cap->positions[cap->indices[i + 2]]) /
-                          3.0f;
-        const bool face = c.z > 0.03f && c.y < 0.152f;
-        if (!face) kept.insert(kept.end(), {cap->indices[i], cap->indices[i + 1], cap->indices[i + 2]});
-    }
-    cap->indices = kept;
+    cutOpen(*cap, [](Vector3 c) { return c.z > 0.03f && c.y < 0.152f; });
     return cap;
 }
 
@@ -64,94 +69,88 @@ void addBall(Mesh& hair, Vector3 at, float radius) {
     hair.append(*ellipsoidAt({radius, radius, radius}, at, 14, 9));
 }
 
-std::vector<HairStyle> hairStyles() {
-    return {
-        // 1: long and straight, down the back.
-        {0x6B3E26,
-         [](Mesh& h) {
-             h.append(*ellipsoidAt({0.105f, 0.2f, 0.055f}, {0.0f, -0.02f, -0.065f}, 20, 12));
-             for (float x : {-0.085f, 0.085f})
-                 addTube(h, {{x, 0.12f, 0.02f}, {x * 1.1f, -0.05f, 0.02f}}, {0.028f, 0.022f});
-         }},
-        // 2: a chin-length bob.
-        {0xF2C66D,
-         [](Mesh& h) {
-             auto bob = loft({{0.02f, 0.1f, 0.1f, 0, -0.01f},
-                              {0.07f, 0.113f, 0.116f, 0, -0.005f},
-                              {0.14f, 0.106f, 0.112f, 0, 0}},
-                             24, true, false);
-             std::vector<std::uint32_t> kept;
-             for (std::size_t i = 0; i + 2 < bob->indices.size(); i += 3) {
-                 const Vector3 c = (bob->positions[bob->indices[i]] + bob->positions[bob->indices[i + 1]] +
-                                    bob->positions[bob->indices[i + 2]]) /
-                                   3.0f;
-                 if (!(c.z > 0.035f && std::abs(c.x) < 0.085f))
-                     kept.insert(kept.end(), {bob->indices[i], bob->indices[i + 1], bob->indices[i + 2]});
-             }
-             bob->indices = kept;
-             h.append(*bob);
-         }},
-        // 3: a high ponytail.
-        {0x2B2230,
-         [](Mesh& h) {
-             addBall(h, {0.0f, 0.19f, -0.09f}, 0.03f);
-             addTube(h,
-                     {{0.0f, 0.19f, -0.11f},
-                      {0.0f, 0.12f, -0.17f},
-                      {0.0f, -0.02f, -0.16f},
-                      {0.0f, -0.1f, -0.13f}},
-                     {0.035f, 0.042f, 0.032f, 0.012f});
-         }},
-        // 4: short and neat with a side part.
-        {0x4A3328,
-         [](Mesh& h) {
-             h.append(*ellipsoidAt({0.07f, 0.03f, 0.05f}, {0.03f, 0.2f, 0.04f}, 16, 8));
-         }},
-        // 5: a bun on top.
-        {0xF29BC1,
-         [](Mesh& h) {
-             addBall(h, {0.0f, 0.235f, -0.03f}, 0.058f);
-         }},
-        // 6: twin tails.
-        {0x6FA8F0,
-         [](Mesh& h) {
-             for (float x : {-1.0f, 1.0f}) {
-                 addBall(h, {0.095f * x, 0.16f, -0.04f}, 0.028f);
-                 addTube(
-                     h, {{0.11f * x, 0.16f, -0.05f}, {0.16f * x, 0.08f, -0.06f}, {0.16f * x, -0.06f, -0.05f}},
-                     {0.03f, 0.036f, 0.012f});
-             }
-         }},
-        // 7: curls all round.
-        {0xB5532E,
-         [](Mesh& h) {
-             for (int i = 0; i < 14; ++i) {
-                 const float a = static_cast<float>(i) / 14.0f * 6.2832f;
-                 const float x = std::cos(a) * 0.105f, z = std::sin(a) * 0.1f - 0.01f;
-                 if (z > 0.05f) continue;  // keep the face clear
-                 addBall(h, {x, 0.06f + 0.02f * std::sin(a * 3.0f), z}, 0.038f);
-                 addBall(h, {x * 0.9f, 0.16f, z * 0.9f}, 0.036f);
-             }
-         }},
-        // 8: one braid over her right shoulder.
-        {0xB79BEA,
-         [](Mesh& h) {
-             h.append(*ellipsoidAt({0.1f, 0.1f, 0.05f}, {0.0f, 0.06f, -0.06f}, 18, 10));
-             for (int i = 0; i < 7; ++i) {
-                 const float t = static_cast<float>(i) / 6.0f;
-                 addBall(h, {0.08f + 0.03f * t, 0.06f - 0.22f * t, 0.02f + 0.05f * t}, 0.03f - 0.01f * t);
-             }
-         }},
-        // 9: two buns high on the sides.
-        {0x5B3470,
-         [](Mesh& h) {
-             for (float x : {-1.0f, 1.0f}) addBall(h, {0.075f * x, 0.215f, -0.02f}, 0.045f);
-         }},
-    };
+// Long and straight, down the back.
+void longStraight(Mesh& h) {
+    h.append(*ellipsoidAt({0.105f, 0.2f, 0.055f}, {0.0f, -0.02f, -0.065f}, 20, 12));
+    for (float x : {-0.085f, 0.085f})
+        addTube(h, {{x, 0.12f, 0.02f}, {x * 1.1f, -0.05f, 0.02f}}, {0.028f, 0.022f});
 }
 
+// A chin-length bob.
+void chinBob(Mesh& h) {
+    auto bob = loft(
+        {{0.02f, 0.1f, 0.1f, 0, -0.01f}, {0.07f, 0.113f, 0.116f, 0, -0.005f}, {0.14f, 0.106f, 0.112f, 0, 0}},
+        24, true, false);
+    cutOpen(*bob, [](Vector3 c) { return c.z > 0.035f && std::abs(c.x) < 0.085f; });
+    h.append(*bob);
+}
+
+// A high ponytail.
+void highPonytail(Mesh& h) {
+    addBall(h, {0.0f, 0.19f, -0.09f}, 0.03f);
+    addTube(h, {{0.0f, 0.19f, -0.11f}, {0.0f, 0.12f, -0.17f}, {0.0f, -0.02f, -0.16f}, {0.0f, -0.1f, -0.13f}},
+            {0.035f, 0.042f, 0.032f, 0.012f});
+}
+
+// Short and neat with a side part.
+void sidePart(Mesh& h) {
+    h.append(*ellipsoidAt({0.07f, 0.03f, 0.05f}, {0.03f, 0.2f, 0.04f}, 16, 8));
+}
+
+// A bun on top.
+void topBun(Mesh& h) {
+    addBall(h, {0.0f, 0.235f, -0.03f}, 0.058f);
+}
+
+// Twin tails.
+void twinTails(Mesh& h) {
+    for (float x : {-1.0f, 1.0f}) {
+        addBall(h, {0.095f * x, 0.16f, -0.04f}, 0.028f);
+        addTube(h, {{0.11f * x, 0.16f, -0.05f}, {0.16f * x, 0.08f, -0.06f}, {0.16f * x, -0.06f, -0.05f}},
+                {0.03f, 0.036f, 0.012f});
+    }
+}
+
+// Curls all round.
+void curls(Mesh& h) {
+    for (int i = 0; i < 14; ++i) {
+        const float a = static_cast<float>(i) / 14.0f * 6.2832f;
+        const float x = std::cos(a) * 0.105f, z = std::sin(a) * 0.1f - 0.01f;
+        if (z > 0.05f) continue;  // keep the face clear
+        addBall(h, {x, 0.06f + 0.02f * std::sin(a * 3.0f), z}, 0.038f);
+        addBall(h, {x * 0.9f, 0.16f, z * 0.9f}, 0.036f);
+    }
+}
+
+// One braid over her right shoulder.
+void sideBraid(Mesh& h) {
+    h.append(*ellipsoidAt({0.1f, 0.1f, 0.05f}, {0.0f, 0.06f, -0.06f}, 18, 10));
+    for (int i = 0; i < 7; ++i) {
+        const float t = static_cast<float>(i) / 6.0f;
+        addBall(h, {0.08f + 0.03f * t, 0.06f - 0.22f * t, 0.02f + 0.05f * t}, 0.03f - 0.01f * t);
+    }
+}
+
+// Two buns high on the sides.
+void twinBuns(Mesh& h) {
+    for (float x : {-1.0f, 1.0f}) addBall(h, {0.075f * x, 0.215f, -0.02f}, 0.045f);
+}
+
+// The hairdos "Hair_1" to "Hair_9".
+constexpr std::array<HairStyle, kHairCount> kHairStyles = {{
+    {0x6B3E26, longStraight},
+    {0xF2C66D, chinBob},
+    {0x2B2230, highPonytail},
+    {0x4A3328, sidePart},
+    {0xF29BC1, topBun},
+    {0x6FA8F0, twinTails},
+    {0xB5532E, curls},
+    {0xB79BEA, sideBraid},
+    {0x5B3470, twinBuns},
+}};
+
 GameObject& buildHair(Resources&, Scene& scene, int number) {
-    const HairStyle style = hairStyles()[static_cast<std::size_t>(number - 1)];
+    const HairStyle& style = kHairStyles[static_cast<std::size_t>(number - 1)];
     GameObject& root = scene.createObject("Hair");
     auto hair = hairCap();
     hair->append(*ellipsoidAt({0.09f, 0.03f, 0.034f}, {0.0f, 0.16f, 0.07f}, 18, 10));  // the fringe
@@ -208,8 +207,7 @@ GameObject& buildHead(Resources& resources, Scene& scene) {
 
 // ---- the bodies ----
 
-}  // namespace
-
+// The head's and the hair's parents on a body's head bone.
 void attachHeadPoints(Scene& scene, ModelPoint& point, const Skeleton& skeleton) {
     // Heads are drawn a little large, as befits the game's cheerful look; hair grows with them.
     constexpr float kHeadScale = 1.2f;
@@ -221,21 +219,29 @@ void attachHeadPoints(Scene& scene, ModelPoint& point, const Skeleton& skeleton)
     point.m_HeadDecorationsPoint = Ref<Transform>(&decorations.transform());
 }
 
-namespace {
+}  // namespace
 
-GameObject& buildBody(Resources& resources, Scene& scene, const std::string& name) {
-    GameObject& root = scene.createObject(name);
-    auto& point = root.addComponent<ModelPoint>();
-    Skeleton skeleton = buildSkeleton(scene, root.transform());
+GameObject& addNudeBody(Resources& resources, Scene& scene, GameObject& root, ModelPoint& point,
+                        const Skeleton& skeleton, const std::string& meshName) {
     GameObject& body = scene.createObject("Body", &root.transform());
     auto& renderer = body.addComponent<SkinnedMeshRenderer>();
-    skinParts(renderer, bodyParts(), skeleton, name);
+    skinParts(renderer, bodyParts(), skeleton, meshName);
     renderer.setSharedMaterial(resources.loadMaterial("Mat_BaseBodySkin_1"));
     point.m_BodyRender = Ref<SkinnedMeshRenderer>(&renderer);
     attachHeadPoints(scene, point, skeleton);
     GameObject& chest = scene.createObject("ChestPoint", skeleton.at(kBoneSpine2));
     chest.transform().setLocalPosition({0.0f, 0.12f, 0.06f});
     point.m_ChestPoint = Ref<Transform>(&chest.transform());
+    return body;
+}
+
+namespace {
+
+GameObject& buildBody(Resources& resources, Scene& scene, const std::string& name) {
+    GameObject& root = scene.createObject(name);
+    auto& point = root.addComponent<ModelPoint>();
+    const Skeleton skeleton = buildSkeleton(scene, root.transform());
+    addNudeBody(resources, scene, root, point, skeleton, name);
     return root;
 }
 

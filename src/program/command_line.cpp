@@ -13,6 +13,83 @@ constexpr const char* kDescription =
     "Atelier - finish garments for a model, one hands-on step at a time.\n"
     "Without options it opens the game window, or runs the headless demo when there is no display.";
 
+// What the game run's options are read into before they become RunOptions, and the options whose
+// presence matters.
+struct RunValues {
+    double seconds = 0;
+    std::uint64_t frames = 0;
+    std::vector<std::string> shotFiles;
+    std::vector<double> shotTimes;
+    CLI::Option* secondsOption = nullptr;
+    CLI::Option* framesOption = nullptr;
+    CLI::Option* levelsOption = nullptr;
+};
+
+void addRunOptions(CLI::App& app, RunOptions& o, RunValues& values) {
+    app.add_flag("--headless", o.headless, "no window; fixed frame time of 1/60 s");
+    values.secondsOption = app.add_option("--seconds", values.seconds, "stop after S seconds of game time")
+                               ->check(CLI::NonNegativeNumber);
+    values.framesOption = app.add_option("--frames", values.frames, "stop after N frames");
+    app.add_option("--seed", o.seed, "random seed")->capture_default_str();
+    app.add_option(
+        "--save", o.savePath,
+        "save database (default: $XDG_DATA_HOME/atelier/save.db or ~/.local/share/atelier/save.db; "
+        "\":memory:\" keeps nothing)");
+    app.add_option("--trace", o.tracePath, "write a trace: one JSON object per line");
+    app.add_option("--screenshot", values.shotFiles,
+                   "write a 720 x 1280 PNG of the screen (with --at, repeatable)");
+    app.add_option("--at", values.shotTimes, "game time in seconds of the screenshot before it (repeatable)")
+        ->check(CLI::NonNegativeNumber);
+    app.add_option("--data", o.dataFolder, "documents folder (default: the shipped data/)")
+        ->check(CLI::ExistingDirectory);
+    app.add_flag("--autoplay", o.autoplay, "a bot plays like a player through the real input path");
+    values.levelsOption =
+        app.add_option("--levels", o.autoplayLevels, "with --autoplay: stop once N levels have been credited")
+            ->check(CLI::PositiveNumber);
+}
+
+struct Subcommands {
+    CLI::App* validate;
+    CLI::App* preview;
+};
+
+Subcommands addSubcommands(CLI::App& app, RunOptions& o, PreviewRequest& preview) {
+    CLI::App* validate = app.add_subcommand("validate", "check the documents, print errors, exit 1 on any");
+    validate->add_option("--data", o.dataFolder, "documents folder (default: the shipped data/)")
+        ->check(CLI::ExistingDirectory);
+    CLI::App* previewCommand = app.add_subcommand(
+        "preview", "render the asset NAME alone on a neutral stage (for designers and checks)");
+    previewCommand->add_option("NAME", preview.name, "the asset's name (a template, material or mesh)")
+        ->required();
+    previewCommand->add_option("--screenshot", preview.screenshotPath, "the PNG to write (720 x 1280)")
+        ->required();
+    previewCommand->add_option(
+        "--camera", preview.camera,
+        "a view (three-quarter, front, back, left, right, top) or a stage camera type");
+    return {validate, previewCommand};
+}
+
+// Fills in the run's stop, screenshots and backend from what was parsed; the usage error when the options
+// do not go together.
+std::optional<std::string> completeRunOptions(RunOptions& o, const RunValues& values, int argc) {
+    if (*values.levelsOption && !o.autoplay)
+        return "error: --levels N counts the levels the bot plays; it needs --autoplay\n";
+    if (*values.secondsOption) o.seconds = values.seconds;
+    if (*values.framesOption) o.frames = values.frames;
+    if (values.shotFiles.size() != values.shotTimes.size())
+        return "error: every --screenshot FILE needs its --at S (got " +
+               std::to_string(values.shotFiles.size()) + " screenshots and " +
+               std::to_string(values.shotTimes.size()) + " times)\n";
+    for (std::size_t i = 0; i < values.shotFiles.size(); ++i)
+        o.screenshots.push_back({values.shotFiles[i], values.shotTimes[i]});
+    if (argc <= 1 && !displayAvailable()) {
+        o.demo = true;
+        o.headless = true;
+    }
+    if (!o.headless && !displayAvailable()) o.headless = true;
+    return std::nullopt;
+}
+
 }  // namespace
 
 bool displayAvailable() {
@@ -35,43 +112,10 @@ ParsedCommandLine parseCommandLine(int argc, const char* const* argv) {
     RunOptions& o = result.options;
     CLI::App app{kDescription, "atelier"};
     app.option_defaults()->always_capture_default();
-
-    double seconds = 0;
-    std::uint64_t frames = 0;
-    std::vector<std::string> shotFiles;
-    std::vector<double> shotTimes;
-    app.add_flag("--headless", o.headless, "no window; fixed frame time of 1/60 s");
-    auto* secondsOption = app.add_option("--seconds", seconds, "stop after S seconds of game time")
-                              ->check(CLI::NonNegativeNumber);
-    auto* framesOption = app.add_option("--frames", frames, "stop after N frames");
-    app.add_option("--seed", o.seed, "random seed")->capture_default_str();
-    app.add_option(
-        "--save", o.savePath,
-        "save database (default: $XDG_DATA_HOME/atelier/save.db or ~/.local/share/atelier/save.db; "
-        "\":memory:\" keeps nothing)");
-    app.add_option("--trace", o.tracePath, "write a trace: one JSON object per line");
-    app.add_option("--screenshot", shotFiles, "write a 720 x 1280 PNG of the screen (with --at, repeatable)");
-    app.add_option("--at", shotTimes, "game time in seconds of the screenshot before it (repeatable)")
-        ->check(CLI::NonNegativeNumber);
-    app.add_option("--data", o.dataFolder, "documents folder (default: the shipped data/)")
-        ->check(CLI::ExistingDirectory);
-    app.add_flag("--autoplay", o.autoplay, "a bot plays like a player through the real input path");
-    auto* levelsOption =
-        app.add_option("--levels", o.autoplayLevels, "with --autoplay: stop once N levels have been credited")
-            ->check(CLI::PositiveNumber);
-    CLI::App* validate = app.add_subcommand("validate", "check the documents, print errors, exit 1 on any");
-    validate->add_option("--data", o.dataFolder, "documents folder (default: the shipped data/)")
-        ->check(CLI::ExistingDirectory);
+    RunValues values;
+    addRunOptions(app, o, values);
     PreviewRequest preview;
-    CLI::App* previewCommand = app.add_subcommand(
-        "preview", "render the asset NAME alone on a neutral stage (for designers and checks)");
-    previewCommand->add_option("NAME", preview.name, "the asset's name (a template, material or mesh)")
-        ->required();
-    previewCommand->add_option("--screenshot", preview.screenshotPath, "the PNG to write (720 x 1280)")
-        ->required();
-    previewCommand->add_option(
-        "--camera", preview.camera,
-        "a view (three-quarter, front, back, left, right, top) or a stage camera type");
+    const Subcommands subcommands = addSubcommands(app, o, preview);
 
     try {
         app.parse(argc, argv);
@@ -82,34 +126,18 @@ ParsedCommandLine parseCommandLine(int argc, const char* const* argv) {
         result.message = out.str() + err.str();
         return result;
     }
-    if (previewCommand->parsed()) {
+    if (subcommands.preview->parsed()) {
         o.preview = preview;
         return result;
     }
-    if (validate->parsed()) {
+    if (subcommands.validate->parsed()) {
         o.validate = true;
         return result;
     }
-    if (*levelsOption && !o.autoplay) {
+    if (auto usageError = completeRunOptions(o, values, argc)) {
         result.exitCode = 1;
-        result.message = "error: --levels N counts the levels the bot plays; it needs --autoplay\n";
-        return result;
+        result.message = std::move(*usageError);
     }
-    if (*secondsOption) o.seconds = seconds;
-    if (*framesOption) o.frames = frames;
-    if (shotFiles.size() != shotTimes.size()) {
-        result.exitCode = 1;
-        result.message = "error: every --screenshot FILE needs its --at S (got " +
-                         std::to_string(shotFiles.size()) + " screenshots and " +
-                         std::to_string(shotTimes.size()) + " times)\n";
-        return result;
-    }
-    for (std::size_t i = 0; i < shotFiles.size(); ++i) o.screenshots.push_back({shotFiles[i], shotTimes[i]});
-    if (argc <= 1 && !displayAvailable()) {
-        o.demo = true;
-        o.headless = true;
-    }
-    if (!o.headless && !displayAvailable()) o.headless = true;
     return result;
 }
 

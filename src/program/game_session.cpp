@@ -78,30 +78,159 @@ int reportAutoplay(const AutoplayBot& bot, const RunOptions& options, double gam
             std::fprintf(stderr, "%s\n", bot.error().c_str());
             return 1;
         case AutoplayBot::Outcome::Finished:
-            std::printf("autoplay: %d levels credited in %.1f s of game time\n", bot.creditedLevels(), gameSeconds);
+            std::printf("autoplay: %d levels credited in %.1f s of game time\n", bot.creditedLevels(),
+                        gameSeconds);
             return 0;
         case AutoplayBot::Outcome::Playing:
             break;
     }
     if (options.autoplayLevels > 0) {
-        std::fprintf(stderr, "autoplay: the run ended after %.1f s with %d of %d levels credited\n", gameSeconds,
-                     bot.creditedLevels(), options.autoplayLevels);
+        std::fprintf(stderr, "autoplay: the run ended after %.1f s with %d of %d levels credited\n",
+                     gameSeconds, bot.creditedLevels(), options.autoplayLevels);
         return 1;
     }
     std::printf("autoplay: %d levels credited in %.1f s of game time\n", bot.creditedLevels(), gameSeconds);
     return 0;
 }
 
+// The options with the run's stop filled in: the demo's defaults, and a while for headless runs that
+// name no stop. A bot with a number of levels to play runs until it has played them (or is stuck).
+RunOptions withStop(const RunOptions& requested) {
+    RunOptions options = requested.demo ? withDemoDefaults(requested) : requested;
+    const bool botCountsLevels = options.autoplay && options.autoplayLevels > 0;
+    if (options.headless && !options.seconds && !options.frames && !botCountsLevels)
+        options.seconds = kDefaultHeadlessSeconds;
+    return options;
+}
+
+// Sends the engine's trace lines to --trace's file; false (with the reason printed) when it cannot open.
+bool openTrace(Engine& engine, TraceWriter& traceWriter, const std::string& path) {
+    if (path.empty()) return true;
+    std::string error;
+    if (!traceWriter.open(path, &error)) {
+        std::fprintf(stderr, "atelier: %s\n", error.c_str());
+        return false;
+    }
+    engine.setTraceOutput([&traceWriter](std::string_view type, const nlohmann::ordered_json& fields) {
+        traceWriter.write(type, fields);
+    });
+    return true;
+}
+
+// The backend: a window with the mouse as the finger, or an offscreen target and a scripted finger.
+// Members go in the order they must close in reverse: the sound first, the window last.
+struct Backend {
+    std::unique_ptr<SdlWindow> window;
+    std::unique_ptr<IDisplay> display;
+    std::unique_ptr<IPointerDevice> pointer;
+    // The bot's finger; in the window the bot plays too, and the mouse only watches.
+    ScriptedPointerDevice* botFinger = nullptr;
+    // Headless runs keep the engine's sound recorder; the window plays through the mixer when it can.
+    std::unique_ptr<SdlAudioDevice> sound;
+
+    void useScriptedFinger() {
+        auto scripted = std::make_unique<ScriptedPointerDevice>();
+        botFinger = scripted.get();
+        pointer = std::move(scripted);
+    }
+};
+
+// Opens the backend the options ask for and hands it to the engine.
+void openBackend(const RunOptions& options, Engine& engine, Backend& backend) {
+    if (options.headless) {
+        backend.display = std::make_unique<HeadlessDisplay>();
+        backend.useScriptedFinger();
+    } else {
+        backend.window = std::make_unique<SdlWindow>();
+        backend.display = std::make_unique<SdlWindowDisplay>(*backend.window);
+        if (options.autoplay)
+            backend.useScriptedFinger();
+        else
+            backend.pointer = std::make_unique<SdlPointerDevice>(*backend.window);
+        engine.setRenderEveryFrame(true);
+        std::string soundError;
+        backend.sound = SdlAudioDevice::open(&soundError);
+        if (!backend.sound) spdlog::warn("no sound device ({}); the game plays silently", soundError);
+        engine.setAudioDevice(backend.sound.get());
+        engine.setShowHapticPulse(true);
+    }
+    engine.setDisplay(backend.display.get());
+    engine.setPointer(backend.pointer.get());
+}
+
+// The screenshots the run asks for, written from the frames drawn for them.
+struct RunScreenshots {
+    explicit RunScreenshots(const std::vector<ScreenshotRequest>& requests) : schedule(requests) {}
+
+    ScreenshotSchedule schedule;
+    bool ok = true;
+    std::string error;  // why the last one that failed could not be written
+};
+
+// Runs frames until the run's stop, the window closing or the bot's end; 1 when a screenshot could not be
+// written.
+int runFrames(Engine& engine, const RunOptions& options, SdlWindow* window, AutoplayBot* bot,
+              RunScreenshots& screenshots) {
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    while (!shouldStop(options, engine.clock())) {
+        double delta = 1.0 / engine.clock().targetFrameRate();
+        if (window) {
+            if (!window->pumpEvents()) break;
+            const auto now = Clock::now();
+            delta = std::min(kLongestWindowFrame, std::chrono::duration<double>(now - last).count());
+            last = now;
+        }
+        if (bot) {
+            bot->beforeFrame();
+            if (bot->outcome() != AutoplayBot::Outcome::Playing) break;
+        }
+        if (screenshots.schedule.dueBy(engine.clock().time() + delta * engine.clock().timeScale()))
+            engine.requestRender();
+        engine.runFrame(delta);
+        if (!screenshots.ok) {
+            std::fprintf(stderr, "atelier: %s\n", screenshots.error.c_str());
+            return 1;
+        }
+        if (window && !window->vsyncEnabled()) {
+            // Without vsync, pace the loop to the frame rate the game asked for.
+            const auto frameEnd =
+                last + std::chrono::duration<double>(1.0 / engine.clock().targetFrameRate());
+            std::this_thread::sleep_until(frameEnd);
+        }
+    }
+    return 0;
+}
+
+// Starts the game on the save and plays it (the bot too, when asked) to the run's end; the exit status.
+int playGame(Engine& engine, const RunOptions& options, IKeyValueStore& store, Backend& backend,
+             RunScreenshots& screenshots) {
+    // A bad document stops the game here with its message (DocumentError), before anything is saved.
+    const std::unique_ptr<Game> game = Game::FromDataFolder(engine, resolveDataFolder(options), &store);
+    game->Start();
+    std::unique_ptr<AutoplayBot> bot;
+    if (options.autoplay) {
+        AutoplayBot::Options botOptions;
+        botOptions.levels = options.autoplayLevels;
+        botOptions.seed = options.seed;
+        bot = std::make_unique<AutoplayBot>(engine, *game, *backend.botFinger, botOptions);
+    }
+    const int status = runFrames(engine, options, backend.window.get(), bot.get(), screenshots);
+    if (bot && status == 0) return reportAutoplay(*bot, options, engine.clock().time());
+    return status;
+}
+
+void printDemoSummary(const RunOptions& options, const ScreenshotSchedule& screenshots) {
+    std::printf("No display found, so this was the headless demo (%.0f s of game time).\n", kDemoSeconds);
+    std::printf("  trace:      %s\n", options.tracePath.c_str());
+    for (const auto& path : screenshots.written()) std::printf("  screenshot: %s\n", path.c_str());
+}
+
 }  // namespace
 
 int runGame(const RunOptions& requested) {
     if (requested.validate) return runValidateCommand(requested);
-    RunOptions options = requested.demo ? withDemoDefaults(requested) : requested;
-    // A bot with a number of levels to play runs until it has played them (or is stuck); other headless
-    // runs stop after a while.
-    const bool botCountsLevels = options.autoplay && options.autoplayLevels > 0;
-    if (options.headless && !options.seconds && !options.frames && !botCountsLevels)
-        options.seconds = kDefaultHeadlessSeconds;
+    const RunOptions options = withStop(requested);
 
     // The save first: a second game on the same save stops here, before it opens anything.
     std::string saveError;
@@ -113,112 +242,21 @@ int runGame(const RunOptions& requested) {
 
     Engine engine(options.seed);
     engine.setBackground(Color::fromBytes(250, 226, 234));
-
     TraceWriter traceWriter(engine.clock());
-    if (!options.tracePath.empty()) {
-        std::string error;
-        if (!traceWriter.open(options.tracePath, &error)) {
-            std::fprintf(stderr, "atelier: %s\n", error.c_str());
-            return 1;
-        }
-        engine.setTraceOutput([&traceWriter](std::string_view type, const nlohmann::ordered_json& fields) {
-            traceWriter.write(type, fields);
-        });
-    }
+    if (!openTrace(engine, traceWriter, options.tracePath)) return 1;
 
-    // The backend: a window with the mouse as the finger, or an offscreen target and a scripted finger.
-    std::unique_ptr<SdlWindow> window;
-    std::unique_ptr<IDisplay> display;
-    std::unique_ptr<IPointerDevice> pointer;
-    // The bot's finger; in the window the bot plays too, and the mouse only watches.
-    ScriptedPointerDevice* botFinger = nullptr;
-    // Headless runs keep the engine's sound recorder; the window plays through the mixer when it can.
-    std::unique_ptr<SdlAudioDevice> sound;
-    if (options.headless) {
-        display = std::make_unique<HeadlessDisplay>();
-        auto scripted = std::make_unique<ScriptedPointerDevice>();
-        botFinger = scripted.get();
-        pointer = std::move(scripted);
-    } else {
-        window = std::make_unique<SdlWindow>();
-        display = std::make_unique<SdlWindowDisplay>(*window);
-        if (options.autoplay) {
-            auto scripted = std::make_unique<ScriptedPointerDevice>();
-            botFinger = scripted.get();
-            pointer = std::move(scripted);
-        } else {
-            pointer = std::make_unique<SdlPointerDevice>(*window);
-        }
-        engine.setRenderEveryFrame(true);
-        std::string soundError;
-        sound = SdlAudioDevice::open(&soundError);
-        if (!sound) spdlog::warn("no sound device ({}); the game plays silently", soundError);
-        engine.setAudioDevice(sound.get());
-        engine.setShowHapticPulse(true);
-    }
-    engine.setDisplay(display.get());
-    engine.setPointer(pointer.get());
-
-    ScreenshotSchedule screenshots(options.screenshots);
-    std::string screenshotError;
-    bool screenshotsOk = true;
-    engine.setFrameDrawnHook([&](IDisplay& drawn) {
-        if (!screenshots.writeDue(drawn, &screenshotError)) screenshotsOk = false;
+    Backend backend;
+    openBackend(options, engine, backend);
+    RunScreenshots screenshots(options.screenshots);
+    engine.setFrameDrawnHook([&screenshots](IDisplay& drawn) {
+        if (!screenshots.schedule.writeDue(drawn, &screenshots.error)) screenshots.ok = false;
     });
 
-    int status = 0;
-    {
-        // A bad document stops the game here with its message (DocumentError), before anything is saved.
-        const std::unique_ptr<Game> game =
-            Game::FromDataFolder(engine, resolveDataFolder(options), store.get());
-        game->Start();
-        std::unique_ptr<AutoplayBot> bot;
-        if (options.autoplay) {
-            AutoplayBot::Options botOptions;
-            botOptions.levels = options.autoplayLevels;
-            botOptions.seed = options.seed;
-            bot = std::make_unique<AutoplayBot>(engine, *game, *botFinger, botOptions);
-        }
-        using Clock = std::chrono::steady_clock;
-        auto last = Clock::now();
-        while (!shouldStop(options, engine.clock())) {
-            double delta = 1.0 / engine.clock().targetFrameRate();
-            if (window) {
-                if (!window->pumpEvents()) break;
-                const auto now = Clock::now();
-                delta = std::min(kLongestWindowFrame, std::chrono::duration<double>(now - last).count());
-                last = now;
-            }
-            if (bot) {
-                bot->beforeFrame();
-                if (bot->outcome() != AutoplayBot::Outcome::Playing) break;
-            }
-            if (screenshots.dueBy(engine.clock().time() + delta * engine.clock().timeScale()))
-                engine.requestRender();
-            engine.runFrame(delta);
-            if (!screenshotsOk) {
-                std::fprintf(stderr, "atelier: %s\n", screenshotError.c_str());
-                status = 1;
-                break;
-            }
-            if (window && !window->vsyncEnabled()) {
-                // Without vsync, pace the loop to the frame rate the game asked for.
-                const auto frameEnd =
-                    last + std::chrono::duration<double>(1.0 / engine.clock().targetFrameRate());
-                std::this_thread::sleep_until(frameEnd);
-            }
-        }
-        if (bot && status == 0) status = reportAutoplay(*bot, options, engine.clock().time());
-    }
+    const int status = playGame(engine, options, *store, backend, screenshots);
     // The mixer closes before the engine: what still plays goes back to the recorder.
     engine.setAudioDevice(nullptr);
     traceWriter.flush();
-
-    if (options.demo) {
-        std::printf("No display found, so this was the headless demo (%.0f s of game time).\n", kDemoSeconds);
-        std::printf("  trace:      %s\n", options.tracePath.c_str());
-        for (const auto& path : screenshots.written()) std::printf("  screenshot: %s\n", path.c_str());
-    }
+    if (options.demo) printDemoSummary(options, screenshots.schedule);
     return status;
 }
 

@@ -94,6 +94,90 @@ void buildNeutralStage(Scene& scene) {
     light.addComponent<Light>().shadowDistance = 12.0f;
 }
 
+// The asset: a template as it is, a material on a ball, a mesh with the plain toon look; none when the
+// content has no asset of that name.
+GameObject* placeAsset(Resources& resources, Scene& scene, const std::string& name) {
+    GameObject* asset = nullptr;
+    const ContentRegistry& registry = resources.registry();
+    if (registry.contains(AssetKind::Template, name)) {
+        asset = resources.instantiate(name, scene);
+    } else if (registry.contains(AssetKind::Material, name)) {
+        asset = &scene.createObject(name);
+        asset->addComponent<MeshRenderer>(meshes::sphere(0.5f, 48, 24), resources.loadMaterial(name));
+    } else if (registry.contains(AssetKind::Mesh, name)) {
+        asset = &scene.createObject(name);
+        asset->addComponent<MeshRenderer>(resources.loadMesh(name), std::make_shared<Material>());
+    }
+    if (asset && name == "Avatar_Root") dressAvatar(resources, scene, *asset);
+    return asset;
+}
+
+// The view the request names, or the default: a room's stage camera, else three-quarter.
+std::string requestedView(const PreviewRequest& request, bool room) {
+    std::string view = request.camera;
+    if (view.empty()) view = room ? roomCamera(request.name) : "three-quarter";
+    if (view.empty()) view = "three-quarter";
+    return view;
+}
+
+// A named view: the camera turned by (yaw, pitch) round the asset's centre, far enough that the asset fits
+// both the height and the narrow width of the portrait view.
+void frameAsset(GameObject& asset, Transform& cameraPlace, Camera& camera, float yaw, float pitch) {
+    Vector3 lo, hi;
+    if (!worldBounds(asset, lo, hi)) lo = hi = Vector3(0);
+    const Vector3 centre = (lo + hi) * 0.5f;
+    const Vector3 size = glm::max(hi - lo, Vector3(0.05f));
+    const float halfV = std::tan(glm::radians(kFieldOfView * 0.5f));
+    const float halfH = halfV * static_cast<float>(kSize.x) / static_cast<float>(kSize.y);
+    const float across = std::max(size.x, size.z);
+    const float tall = pitch > 45.0f ? std::max(size.x, size.z) : size.y;
+    const float distance = std::max(tall * 0.5f / halfV, across * 0.5f / halfH) * 1.12f + across * 0.5f;
+    const float radius = glm::length(size) * 0.5f;
+    const Quaternion turn = eulerToRotation({pitch, yaw, 0});
+    // The asset faces -z (towards the game's cameras), so the default view stands at -z.
+    cameraPlace.setPosition(centre - turn * Vector3(0, 0, 1) * distance);
+    cameraPlace.lookAt(centre);
+    camera.nearClipPlane = std::max(0.01f, distance - radius * 3.0f);
+}
+
+// A stage preset: the camera stands where it stands on the stage, the asset at the play origin (or in the
+// shop for the idle and furniture views). False, with the views listed, for a name that is no camera type.
+bool standAtPreset(const std::string& view, Resources& resources, GameObject& asset, Transform& cameraPlace,
+                   Camera& camera) {
+    CameraType type = CameraType::Null;
+    for (int i = 0; i <= static_cast<int>(CameraType::UI_Furniture); ++i)
+        if (enumName(static_cast<CameraType>(i)) == view) type = static_cast<CameraType>(i);
+    if (type == CameraType::Null) {
+        std::fprintf(stderr, "atelier preview: unknown camera '%s' (use a view: ", view.c_str());
+        for (const auto& name : previewViews()) std::fprintf(stderr, "%s ", name.c_str());
+        std::fprintf(stderr, "or a camera type such as Game_FocusWomanDefault)\n");
+        return false;
+    }
+    Scene stageScene;
+    MainStage stage = BuildMainStage(stageScene, resources);
+    Transform& preset = stage.virtualCameras->child(static_cast<std::size_t>(type));
+    cameraPlace.setPosition(preset.position());
+    cameraPlace.setRotation(preset.rotation());
+    if (auto* virtualCamera = preset.gameObject().getComponent<VirtualCamera>())
+        camera.fieldOfView = virtualCamera->fieldOfView;
+    if (preset.position().y > 50.0f) asset.transform().setPosition({0, 100.0f, 0});
+    return true;
+}
+
+// Draws the scene once and writes it where the request says; the exit status.
+int writePreview(Scene& scene, const PreviewRequest& request) {
+    HeadlessDisplay display(kSize);
+    display.drawFrame(&scene, kBackdrop, DrawList{});
+    std::string error;
+    if (!writePng(request.screenshotPath, display.readPixels(), &error)) {
+        std::fprintf(stderr, "atelier preview: %s\n", error.c_str());
+        return 1;
+    }
+    std::printf("%s -> %s (%s)\n", request.name.c_str(), request.screenshotPath.c_str(),
+                display.renderPathName().c_str());
+    return 0;
+}
+
 }  // namespace
 
 const std::vector<std::string>& previewViews() {
@@ -107,19 +191,7 @@ int runPreviewCommand(const PreviewRequest& request) {
     Screen::setSize(kSize);
     buildNeutralStage(scene);
 
-    // The asset: a template as it is, a material on a ball, a mesh with the plain toon look.
-    GameObject* asset = nullptr;
-    const ContentRegistry& registry = resources.registry();
-    if (registry.contains(AssetKind::Template, request.name)) {
-        asset = resources.instantiate(request.name, scene);
-    } else if (registry.contains(AssetKind::Material, request.name)) {
-        asset = &scene.createObject(request.name);
-        asset->addComponent<MeshRenderer>(meshes::sphere(0.5f, 48, 24), resources.loadMaterial(request.name));
-    } else if (registry.contains(AssetKind::Mesh, request.name)) {
-        asset = &scene.createObject(request.name);
-        asset->addComponent<MeshRenderer>(resources.loadMesh(request.name), std::make_shared<Material>());
-    }
-    if (asset && request.name == "Avatar_Root") dressAvatar(resources, scene, *asset);
+    GameObject* asset = placeAsset(resources, scene, request.name);
     if (!asset) {
         std::fprintf(stderr,
                      "atelier preview: unknown asset '%s' (no template, material or mesh of that name)\n",
@@ -134,62 +206,16 @@ int runPreviewCommand(const PreviewRequest& request) {
     camera.nearClipPlane = 0.01f;
     camera.farClipPlane = 200.0f;
 
-    float yaw = 0, pitch = 0;
     const bool room = request.name.rfind("Room_", 0) == 0;
-    std::string view = request.camera;
-    if (view.empty()) view = room ? roomCamera(request.name) : "three-quarter";
-    if (view.empty()) view = "three-quarter";
+    const std::string view = requestedView(request, room);
     // Characters and their parts face the cameras, as on the stage.
     if (!room) asset->transform().setEulerAngles({0, 180, 0});
-    if (viewAngles(view, yaw, pitch)) {
-        Vector3 lo, hi;
-        if (!worldBounds(*asset, lo, hi)) lo = hi = Vector3(0);
-        const Vector3 centre = (lo + hi) * 0.5f;
-        const Vector3 size = glm::max(hi - lo, Vector3(0.05f));
-        // Far enough that the asset fits both the height and the narrow width of the portrait view.
-        const float halfV = std::tan(glm::radians(kFieldOfView * 0.5f));
-        const float halfH = halfV * static_cast<float>(kSize.x) / static_cast<float>(kSize.y);
-        const float across = std::max(size.x, size.z);
-        const float tall = pitch > 45.0f ? std::max(size.x, size.z) : size.y;
-        const float distance = std::max(tall * 0.5f / halfV, across * 0.5f / halfH) * 1.12f + across * 0.5f;
-        const float radius = glm::length(size) * 0.5f;
-        const Quaternion turn = eulerToRotation({pitch, yaw, 0});
-        // The asset faces -z (towards the game's cameras), so the default view stands at -z.
-        cameraObject.transform().setPosition(centre - turn * Vector3(0, 0, 1) * distance);
-        cameraObject.transform().lookAt(centre);
-        camera.nearClipPlane = std::max(0.01f, distance - radius * 3.0f);
-    } else {
-        // A stage preset: the camera stands where it stands on the stage, the asset at the play origin
-        // (or in the shop for the idle and furniture views).
-        CameraType type = CameraType::Null;
-        for (int i = 0; i <= static_cast<int>(CameraType::UI_Furniture); ++i)
-            if (enumName(static_cast<CameraType>(i)) == view) type = static_cast<CameraType>(i);
-        if (type == CameraType::Null) {
-            std::fprintf(stderr, "atelier preview: unknown camera '%s' (use a view: ", view.c_str());
-            for (const auto& name : previewViews()) std::fprintf(stderr, "%s ", name.c_str());
-            std::fprintf(stderr, "or a camera type such as Game_FocusWomanDefault)\n");
-            return 1;
-        }
-        Scene stageScene;
-        MainStage stage = BuildMainStage(stageScene, resources);
-        Transform& preset = stage.virtualCameras->child(static_cast<std::size_t>(type));
-        cameraObject.transform().setPosition(preset.position());
-        cameraObject.transform().setRotation(preset.rotation());
-        if (auto* virtualCamera = preset.gameObject().getComponent<VirtualCamera>())
-            camera.fieldOfView = virtualCamera->fieldOfView;
-        if (preset.position().y > 50.0f) asset->transform().setPosition({0, 100.0f, 0});
-    }
-
-    HeadlessDisplay display(kSize);
-    display.drawFrame(&scene, kBackdrop, DrawList{});
-    std::string error;
-    if (!writePng(request.screenshotPath, display.readPixels(), &error)) {
-        std::fprintf(stderr, "atelier preview: %s\n", error.c_str());
+    float yaw = 0, pitch = 0;
+    if (viewAngles(view, yaw, pitch))
+        frameAsset(*asset, cameraObject.transform(), camera, yaw, pitch);
+    else if (!standAtPreset(view, resources, *asset, cameraObject.transform(), camera))
         return 1;
-    }
-    std::printf("%s -> %s (%s)\n", request.name.c_str(), request.screenshotPath.c_str(),
-                display.renderPathName().c_str());
-    return 0;
+    return writePreview(scene, request);
 }
 
 }  // namespace atelier

@@ -31,81 +31,90 @@ constexpr const char* kBillTexture = "Tex_Particle_Bill";
 constexpr const char* kMoneyMaterial = "Mat_Particle_Coin";
 constexpr const char* kBillMaterial = "Mat_Particle_Bill";
 
-// White pictures (the particle's colour tints them) with soft alpha. Symmetric, so row order is moot.
-std::shared_ptr<Texture> particleTexture(bool star) {
-    constexpr int kSize = 64;
-    auto texture = std::make_shared<Texture>(kSize, kSize, Color::clear());
+// A clamped, at first clear picture whose every pixel `shade` colours from where its centre lies: u and v run
+// from -1 to 1 across the picture.
+template <class Shade>
+std::shared_ptr<Texture> paintedTexture(int width, int height, Shade shade) {
+    auto texture = std::make_shared<Texture>(width, height, Color::clear());
     texture->wrapMode = WrapMode::Clamp;
-    for (int y = 0; y < kSize; ++y) {
-        for (int x = 0; x < kSize; ++x) {
-            const float u = (static_cast<float>(x) + 0.5f) / kSize * 2.0f - 1.0f;
-            const float v = (static_cast<float>(y) + 0.5f) / kSize * 2.0f - 1.0f;
-            const float r = std::sqrt(u * u + v * v);
-            float a = std::clamp(1.0f - r, 0.0f, 1.0f);
-            a = a * a;  // a soft glow
-            if (star) {
-                // Four thin rays and a bright core: the twinkle of a sparkle.
-                const float rays =
-                    std::max(std::clamp(1.0f - std::abs(u) * 14.0f, 0.0f, 1.0f) * (1.0f - std::abs(v)),
-                             std::clamp(1.0f - std::abs(v) * 14.0f, 0.0f, 1.0f) * (1.0f - std::abs(u)));
-                const float core = std::clamp(1.0f - r * 3.0f, 0.0f, 1.0f);
-                a = std::clamp(rays + core + a * 0.35f, 0.0f, 1.0f);
-            }
-            texture->setPixel(x, y, Color{1.0f, 1.0f, 1.0f, a});
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const float u = (static_cast<float>(x) + 0.5f) / width * 2.0f - 1.0f;
+            const float v = (static_cast<float>(y) + 0.5f) / height * 2.0f - 1.0f;
+            texture->setPixel(x, y, shade(u, v));
         }
     }
     return texture;
+}
+
+// White pictures (the particle's colour tints them) with soft alpha. Symmetric, so row order is moot.
+std::shared_ptr<Texture> particleTexture(bool star) {
+    return paintedTexture(64, 64, [star](float u, float v) {
+        const float r = std::sqrt(u * u + v * v);
+        float a = std::clamp(1.0f - r, 0.0f, 1.0f);
+        a = a * a;  // a soft glow
+        if (star) {
+            // Four thin rays and a bright core: the twinkle of a sparkle.
+            const float rays =
+                std::max(std::clamp(1.0f - std::abs(u) * 14.0f, 0.0f, 1.0f) * (1.0f - std::abs(v)),
+                         std::clamp(1.0f - std::abs(v) * 14.0f, 0.0f, 1.0f) * (1.0f - std::abs(u)));
+            const float core = std::clamp(1.0f - r * 3.0f, 0.0f, 1.0f);
+            a = std::clamp(rays + core + a * 0.35f, 0.0f, 1.0f);
+        }
+        return Color{1.0f, 1.0f, 1.0f, a};
+    });
 }
 
 // A gold coin seen face on: a darker rim, a raised face and a bright glint at the upper left.
 std::shared_ptr<Texture> coinTexture() {
-    constexpr int kSize = 64;
-    auto texture = std::make_shared<Texture>(kSize, kSize, Color::clear());
-    texture->wrapMode = WrapMode::Clamp;
     const Color rim = hex(0xC98A16);
     const Color face = hex(0xFFD24A);
     const Color glint = hex(0xFFF6C8);
-    for (int y = 0; y < kSize; ++y) {
-        for (int x = 0; x < kSize; ++x) {
-            const float u = (static_cast<float>(x) + 0.5f) / kSize * 2.0f - 1.0f;
-            const float v = (static_cast<float>(y) + 0.5f) / kSize * 2.0f - 1.0f;
-            const float r = std::sqrt(u * u + v * v);
-            if (r > 0.95f) continue;
-            Color c = r > 0.78f ? rim : face;
-            // The stamped mark in the middle: a ring a shade darker than the face.
-            if (r > 0.38f && r < 0.48f) c = lerp(face, rim, 0.6f);
-            const float shine = std::clamp(
-                1.0f - std::sqrt((u + 0.35f) * (u + 0.35f) + (v - 0.4f) * (v - 0.4f)) * 3.0f, 0.0f, 1.0f);
-            c = lerp(c, glint, shine * 0.8f);
-            c.a = std::clamp((0.95f - r) * 30.0f, 0.0f, 1.0f);  // a soft edge of a pixel or two
-            texture->setPixel(x, y, c);
-        }
-    }
-    return texture;
+    return paintedTexture(64, 64, [=](float u, float v) {
+        const float r = std::sqrt(u * u + v * v);
+        if (r > 0.95f) return Color::clear();
+        Color c = r > 0.78f ? rim : face;
+        // The stamped mark in the middle: a ring a shade darker than the face.
+        if (r > 0.38f && r < 0.48f) c = lerp(face, rim, 0.6f);
+        const float shine = std::clamp(
+            1.0f - std::sqrt((u + 0.35f) * (u + 0.35f) + (v - 0.4f) * (v - 0.4f)) * 3.0f, 0.0f, 1.0f);
+        c = lerp(c, glint, shine * 0.8f);
+        c.a = std::clamp((0.95f - r) * 30.0f, 0.0f, 1.0f);  // a soft edge of a pixel or two
+        return c;
+    });
 }
 
 // A green bank note: a paler border, a darker band and an oval in the middle.
 std::shared_ptr<Texture> billTexture() {
-    constexpr int kWidth = 64;
-    constexpr int kHeight = 32;
-    auto texture = std::make_shared<Texture>(kWidth, kHeight, Color::clear());
-    texture->wrapMode = WrapMode::Clamp;
     const Color paper = hex(0x6FCF7F);
     const Color border = hex(0xC8F2C4);
     const Color ink = hex(0x2E8B57);
-    for (int y = 0; y < kHeight; ++y) {
-        for (int x = 0; x < kWidth; ++x) {
-            const float u = (static_cast<float>(x) + 0.5f) / kWidth * 2.0f - 1.0f;
-            const float v = (static_cast<float>(y) + 0.5f) / kHeight * 2.0f - 1.0f;
-            Color c = paper;
-            if (std::abs(u) > 0.88f || std::abs(v) > 0.78f) c = border;
-            const float oval = (u * u) / 0.12f + (v * v) / 0.3f;
-            if (oval < 1.0f) c = oval > 0.7f ? ink : lerp(paper, border, 0.5f);
-            if (std::abs(u) > 0.55f && std::abs(u) < 0.7f && std::abs(v) < 0.5f) c = ink;
-            texture->setPixel(x, y, c);
-        }
-    }
-    return texture;
+    return paintedTexture(64, 32, [=](float u, float v) {
+        Color c = paper;
+        if (std::abs(u) > 0.88f || std::abs(v) > 0.78f) c = border;
+        const float oval = (u * u) / 0.12f + (v * v) / 0.3f;
+        if (oval < 1.0f) c = oval > 0.7f ? ink : lerp(paper, border, 0.5f);
+        if (std::abs(u) > 0.55f && std::abs(u) < 0.7f && std::abs(v) < 0.5f) c = ink;
+        return c;
+    });
+}
+
+// How a particle meets what is behind it: added to it (sparks brighten and never hide), or blended over it
+// (solid things such as money).
+enum class ParticleBlend { Add, Over };
+
+// An unlit particle material on a picture, seen from both sides and writing no depth.
+std::shared_ptr<Material> particleMaterial(Resources& resources, const char* picture, ParticleBlend blend) {
+    const bool additive = blend == ParticleBlend::Add;
+    auto material = std::make_shared<Material>("Unlit");
+    material->setMainTexture(resources.loadTexture(picture));
+    material->setInt("_SrcBlend", 5);
+    material->setInt("_DstBlend", additive ? 1 : 10);
+    material->setInt("_ZWrite", 0);
+    material->setInt("_Cull", 0);
+    if (!additive) material->enableKeyword("_ALPHABLEND_ON");
+    material->setRenderQueue(kRenderQueueTransparent);
+    return material;
 }
 
 std::shared_ptr<const CpuTexture> uiPicture(Resources& resources, const char* name) {
@@ -132,8 +141,8 @@ ParticleSystem& uiParticles(Scene& templates, const std::string& name, Transform
 }
 
 // A world particle system under `parent`, drawn with `material` and casting no shadows.
-ParticleSystem& worldParticles(Resources& resources, Scene& templates, const std::string& name, Transform& parent,
-                               const char* material) {
+ParticleSystem& worldParticles(Resources& resources, Scene& templates, const std::string& name,
+                               Transform& parent, const char* material) {
     GameObject& object = templates.createObject(name, &parent);
     auto& ps = object.addComponent<ParticleSystem>();
     ps.setSharedMaterial(resources.loadMaterial(material));
@@ -147,6 +156,31 @@ Color gold() {
 }
 Color pink() {
     return hex(0xFF7EB8);
+}
+
+// A soft glow behind an effect: one puff that swells as it fades.
+struct Glow {
+    float lifetime;
+    float size;
+    Color colour;
+    float growIn;
+    float endSizeScale;
+    float fadeStart;
+};
+
+ParticleSystem& glowPuff(Resources& resources, Scene& templates, const std::string& name, Transform& parent,
+                         const Glow& glow) {
+    auto& ps = uiParticles(templates, name, parent, uiPicture(resources, kGlowTexture));
+    ps.bursts = {{0.0f, 1}};
+    ps.startLifetime = {glow.lifetime, glow.lifetime};
+    ps.startSpeed = {0.0f, 0.0f};
+    ps.startSize = {glow.size, glow.size};
+    ps.startColor = glow.colour;
+    ps.startColorAlt = glow.colour;
+    ps.growIn = glow.growIn;
+    ps.endSizeScale = glow.endSizeScale;
+    ps.fadeStart = glow.fadeStart;
+    return ps;
 }
 
 // Praise words with a ring of sparkles. Units: the panel shows the effect at scale 1000 (1 = 1000 px).
@@ -185,16 +219,13 @@ void buildWords(Resources& resources, Scene& templates, GameObject& root, const 
 // the stage for the whole run and played again at every success. Units: shown at scale 400.
 GameObject& buildSuccess(Resources& resources, Scene& templates) {
     GameObject& root = uiNode(templates, "Effect_Success_UI", nullptr);
-    auto& flash = uiParticles(templates, "Flash", root.transform(), uiPicture(resources, kGlowTexture));
-    flash.bursts = {{0.0f, 1}};
-    flash.startLifetime = {0.7f, 0.7f};
-    flash.startSpeed = {0.0f, 0.0f};
-    flash.startSize = {1.4f, 1.4f};
-    flash.startColor = Color{1.0f, 0.95f, 0.75f, 0.9f};
-    flash.startColorAlt = flash.startColor;
-    flash.growIn = 0.25f;
-    flash.endSizeScale = 1.8f;
-    flash.fadeStart = 0.2f;
+    glowPuff(resources, templates, "Flash", root.transform(),
+             {.lifetime = 0.7f,
+              .size = 1.4f,
+              .colour = Color{1.0f, 0.95f, 0.75f, 0.9f},
+              .growIn = 0.25f,
+              .endSizeScale = 1.8f,
+              .fadeStart = 0.2f});
 
     const std::array<std::pair<Color, Color>, 3> confettiColours{
         {{pink(), hex(0xFFB3D1)}, {hex(0x7FD8FF), hex(0xB59CFF)}, {gold(), hex(0x9BF0B0)}}};
@@ -239,16 +270,13 @@ GameObject& buildSuccess(Resources& resources, Scene& templates) {
 // Units: shown at scale 400. The effects service removes it after 2 s.
 GameObject& buildUnlock(Resources& resources, Scene& templates) {
     GameObject& root = uiNode(templates, "Effect_Unlock", nullptr);
-    auto& glow = uiParticles(templates, "Glow", root.transform(), uiPicture(resources, kGlowTexture));
-    glow.bursts = {{0.0f, 1}};
-    glow.startSpeed = {0.0f, 0.0f};
-    glow.startLifetime = {1.0f, 1.0f};
-    glow.startSize = {0.9f, 0.9f};
-    glow.startColor = Color{1.0f, 0.92f, 0.6f, 0.85f};
-    glow.startColorAlt = glow.startColor;
-    glow.growIn = 0.2f;
-    glow.endSizeScale = 1.4f;
-    glow.fadeStart = 0.3f;
+    glowPuff(resources, templates, "Glow", root.transform(),
+             {.lifetime = 1.0f,
+              .size = 0.9f,
+              .colour = Color{1.0f, 0.92f, 0.6f, 0.85f},
+              .growIn = 0.2f,
+              .endSizeScale = 1.4f,
+              .fadeStart = 0.3f});
 
     auto& ring = uiParticles(templates, "Ring", root.transform(), uiPicture(resources, kSparkTexture));
     ring.bursts = {{0.0f, 16}};
@@ -341,7 +369,7 @@ GameObject& buildVipMoney(Resources& resources, Scene& templates) {
     ps.startSpeed = {0.0f, 0.08f};
     ps.startLifetime = {0.4f, 0.8f};
     ps.startSize = {0.04f, 0.09f};
-    ps.startColor = hex(0xFFE37A);
+    ps.startColor = gold();
     ps.startColorAlt = Color::white();
     ps.growIn = 0.3f;
     ps.fadeStart = 0.4f;
@@ -354,33 +382,16 @@ GameObject& buildVipMoney(Resources& resources, Scene& templates) {
 void registerEffectContent(ContentRegistry& registry) {
     registry.addTexture(kSparkTexture, [](Resources&) { return particleTexture(true); });
     registry.addTexture(kGlowTexture, [](Resources&) { return particleTexture(false); });
-    // Additive and unlit: sparks brighten what is behind them and never hide it.
     registry.addMaterial(kSparkMaterial, [](Resources& resources) {
-        auto material = std::make_shared<Material>("Unlit");
-        material->setMainTexture(resources.loadTexture(kSparkTexture));
-        material->setInt("_SrcBlend", 5);
-        material->setInt("_DstBlend", 1);
-        material->setInt("_ZWrite", 0);
-        material->setInt("_Cull", 0);
-        material->setRenderQueue(kRenderQueueTransparent);
-        return material;
+        return particleMaterial(resources, kSparkTexture, ParticleBlend::Add);
     });
 
     registry.addTexture(kCoinTexture, [](Resources&) { return coinTexture(); });
     registry.addTexture(kBillTexture, [](Resources&) { return billTexture(); });
-    // Money is solid: blended over what is behind it, not added to it.
     for (auto [name, picture] :
          {std::pair{kMoneyMaterial, kCoinTexture}, std::pair{kBillMaterial, kBillTexture}}) {
         registry.addMaterial(name, [picture](Resources& resources) {
-            auto material = std::make_shared<Material>("Unlit");
-            material->setMainTexture(resources.loadTexture(picture));
-            material->setInt("_SrcBlend", 5);
-            material->setInt("_DstBlend", 10);
-            material->setInt("_ZWrite", 0);
-            material->setInt("_Cull", 0);
-            material->enableKeyword("_ALPHABLEND_ON");
-            material->setRenderQueue(kRenderQueueTransparent);
-            return material;
+            return particleMaterial(resources, picture, ParticleBlend::Over);
         });
     }
 

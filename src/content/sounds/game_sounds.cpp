@@ -104,30 +104,39 @@ AudioClip backgroundMusic() {
     return m.finish(kMusic, true);
 }
 
-AudioClip spray() {
-    Mix m(1.3);
-    m.noise(0.0, 1.3, 1.0f, Envelope::pad(0.0, 0.0), {900, 6500}, 101, 6.0, 0.15);
-    m.loopSeamlessly(0.3);
+// The working sounds that loop while the player holds a tool (spraying, brushing, rubbing, ironing): a mix
+// as long as the loop with a steady bed of filtered noise, fluttering `flutterRate` times a second.
+Mix noiseBed(double seconds, float amp, Band band, std::uint32_t seed, double flutterRate,
+             double flutterDepth) {
+    Mix m(seconds);
+    m.noise(0.0, seconds, amp, Envelope::pad(0.0, 0.0), band, seed, flutterRate, flutterDepth);
+    return m;
+}
+
+// The looping clip of such a mix, its last `seam` seconds flowing into its start.
+AudioClip workLoop(Mix& m, double seam) {
+    m.loopSeamlessly(seam);
     return m.finish(kLoop, true);
 }
 
+AudioClip spray() {
+    Mix m = noiseBed(1.3, 1.0f, {900, 6500}, 101, 6.0, 0.15);
+    return workLoop(m, 0.3);
+}
+
 AudioClip foamSpray() {
-    Mix m(1.5);
-    m.noise(0.0, 1.5, 1.0f, Envelope::pad(0.0, 0.0), {500, 3200}, 202, 4.0, 0.2);
+    Mix m = noiseBed(1.5, 1.0f, {500, 3200}, 202, 4.0, 0.2);
     const double bubbles[][2] = {{0.05, 520}, {0.21, 700}, {0.37, 610}, {0.55, 820},
                                  {0.7, 560},  {0.9, 760},  {1.05, 650}};
     for (const auto& b : bubbles)
         m.tone(b[0], 0.06, b[1], 0.25f, Envelope::pluck(0.02), Wave::Sine, b[1] * 1.6);
-    m.loopSeamlessly(0.3);
-    return m.finish(kLoop, true);
+    return workLoop(m, 0.3);
 }
 
 AudioClip brush() {
-    Mix m(1.0);
     // Two strokes, back and forth.
-    m.noise(0.0, 1.0, 1.0f, Envelope::pad(0.0, 0.0), {700, 3500}, 303, 2.5, 0.75);
-    m.loopSeamlessly(0.2);
-    return m.finish(kLoop, true);
+    Mix m = noiseBed(1.0, 1.0f, {700, 3500}, 303, 2.5, 0.75);
+    return workLoop(m, 0.2);
 }
 
 AudioClip scissors() {
@@ -140,18 +149,15 @@ AudioClip scissors() {
 }
 
 AudioClip rubbing() {
-    Mix m(1.2);
-    m.noise(0.0, 1.2, 1.0f, Envelope::pad(0.0, 0.0), {250, 1300}, 505, 3.3, 0.6);
-    m.loopSeamlessly(0.2);
-    return m.finish(kLoop, true);
+    Mix m = noiseBed(1.2, 1.0f, {250, 1300}, 505, 3.3, 0.6);
+    return workLoop(m, 0.2);
 }
 
 AudioClip ironing() {
-    Mix m(1.8);
-    m.noise(0.0, 1.8, 0.8f, Envelope::pad(0.0, 0.0), {2000, 8000}, 606, 1.25, 0.5);
+    // Steam over the iron's low hum.
+    Mix m = noiseBed(1.8, 0.8f, {2000, 8000}, 606, 1.25, 0.5);
     m.tone(0.0, 1.8, 110, 0.08f, Envelope::pad(0.0, 0.0), Wave::Soft);
-    m.loopSeamlessly(0.3);
-    return m.finish(kLoop, true);
+    return workLoop(m, 0.3);
 }
 
 AudioClip ironShow() {

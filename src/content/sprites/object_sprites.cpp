@@ -75,108 +75,111 @@ SpritePicture nailTexture(int n) {
     return p.finish();
 }
 
-// The nine tools, drawn in the variant's colour.
-void drawTool(SpritePainter& p, int tool, const Swatch& s) {
-    const Color metal = Color::fromBytes(214, 222, 236);
-    const Color metalDeep = Color::fromBytes(120, 130, 160);
-    switch (tool) {
-        case 1: {  // scissors
-            p.fillOutlined(polygon({{72, 86}, {84, 80}, {136, 18}, {128, 14}}), metal, metalDeep, 3);
-            p.fillOutlined(polygon({{88, 86}, {76, 80}, {24, 18}, {32, 14}}), metal, metalDeep, 3);
-            p.fillOutlined(subtract(circle({52, 118}, 26), circle({52, 118}, 13)), s.fill, s.deep, 4);
-            p.fillOutlined(subtract(circle({108, 118}, 26), circle({108, 118}, 13)), s.fill, s.deep, 4);
-            p.fill(circle({80, 84}, 6), metalDeep);
-            break;
-        }
-        case 2: {  // spray can
-            p.fillOutlined(roundRect({50, 50}, {110, 150}, 14), Paint::gradient(s.light, s.fill, 50, 150),
-                           s.deep, 4);
-            p.fillOutlined(roundRect({60, 28}, {100, 54}, 8), metal, metalDeep, 3);
-            p.fillOutlined(roundRect({72, 14}, {92, 30}, 4), s.deep, shade(s.deep, 0.8f), 2);
-            for (int i = 0; i < 5; ++i)
-                p.fill(circle({112.0f + i * 8.0f, 12.0f + (i % 2) * 10.0f}, 3.5f), s.fill);
-            p.fill(roundRect({58, 86}, {102, 112}, 6), Color::white().withAlpha(0.7f));
-            break;
-        }
-        case 3: {  // roller brush
-            p.fillOutlined(capsule({30, 40}, {130, 40}, 22), Paint::gradient(s.light, s.fill, 18, 62), s.deep,
-                           4);
-            p.stroke(polygon({{130, 40}, {146, 40}, {146, 78}, {80, 78}, {80, 100}}), metalDeep, 6);
-            p.fillOutlined(capsule({80, 100}, {80, 148}, 11), s.deep, shade(s.deep, 0.8f), 3);
-            break;
-        }
-        case 4: {  // jewellery stand with a necklace
-            p.fillOutlined(roundRect({74, 40}, {86, 140}, 5), Color::fromBytes(220, 180, 140),
-                           Color::fromBytes(150, 110, 80), 3);
-            p.fillOutlined(roundRect({30, 30}, {130, 44}, 7), Color::fromBytes(220, 180, 140),
-                           Color::fromBytes(150, 110, 80), 3);
-            p.fillOutlined(ellipse({80, 146}, {44, 10}), Color::fromBytes(220, 180, 140),
-                           Color::fromBytes(150, 110, 80), 3);
-            for (int i = 0; i <= 8; ++i) {
-                const float a = glm::radians(180.0f * static_cast<float>(i) / 8.0f);
-                p.fillOutlined(circle(V(80, 44) + V(std::cos(a) * 46.0f, std::sin(a) * 56.0f), 8), s.light,
-                               s.deep, 2);
-            }
-            break;
-        }
-        case 5: {  // cloth breaker (a shredder with teeth)
-            p.fillOutlined(roundRect({26, 40}, {134, 104}, 16), Paint::gradient(s.light, s.fill, 40, 104),
-                           s.deep, 4);
-            std::vector<V> teeth{{30, 100}};
-            for (int i = 0; i < 9; ++i) {
-                teeth.push_back({34.0f + i * 11.0f, 128});
-                teeth.push_back({39.5f + i * 11.0f, 100});
-            }
-            teeth.push_back({130, 100});
-            p.fillOutlined(polygon(teeth), metal, metalDeep, 3);
-            p.fill(roundRect({44, 56}, {116, 70}, 6), Color::white().withAlpha(0.6f));
-            break;
-        }
-        case 6: {  // nail breaker (a buffer)
-            p.fillOutlined(capsule({36, 124}, {124, 36}, 16), Paint::gradient(s.light, s.fill, 20, 140),
-                           s.deep, 4);
-            for (int i = 0; i < 6; ++i)
-                p.fill(circle(V(52, 108) + V(i * 12.0f, -i * 12.0f), 3), Color::white().withAlpha(0.8f));
-            break;
-        }
-        case 7: {  // fluff-removal stick (a lint roller)
-            p.fillOutlined(roundRect({34, 18}, {126, 74}, 16),
-                           Paint::gradient(Color::white(), kCream, 18, 74), s.deep, 4);
-            for (int i = 0; i < 4; ++i)
-                p.fill(capsule({46.0f + i * 22.0f, 28}, {46.0f + i * 22.0f, 64}, 2), s.light);
-            p.fillOutlined(capsule({80, 74}, {80, 146}, 12), Paint::gradient(s.light, s.fill, 74, 146),
-                           s.deep, 3);
-            break;
-        }
-        case 8: {  // shaving kit (a razor)
-            p.fillOutlined(roundRect({36, 22}, {124, 54}, 10), metal, metalDeep, 3);
-            p.fill(roundRect({42, 28}, {118, 34}, 3), metalDeep.withAlpha(0.6f));
-            p.fillOutlined(capsule({80, 54}, {80, 148}, 13), Paint::gradient(s.light, s.fill, 54, 148),
-                           s.deep, 4);
-            break;
-        }
-        case 9: {  // iron
-            p.fillOutlined(polygon({{20, 126}, {140, 126}, {140, 100}, {112, 62}, {54, 62}}),
-                           Paint::gradient(s.light, s.fill, 62, 126), s.deep, 4);
-            p.fillOutlined(roundRect({14, 124}, {146, 138}, 6), metal, metalDeep, 3);
-            p.stroke(polygon({{64, 62}, {64, 34}, {116, 34}, {124, 62}}), s.deep, 10);
-            p.fill(circle({78, 96}, 6), Color::white().withAlpha(0.8f));
-            break;
-        }
-        default:
-            break;
+// The nine tools, each drawn in its variant's colour.
+const Color kMetal = Color::fromBytes(214, 222, 236);
+const Color kMetalDeep = Color::fromBytes(120, 130, 160);
+
+void scissors(SpritePainter& p, const Swatch& s) {
+    p.fillOutlined(polygon({{72, 86}, {84, 80}, {136, 18}, {128, 14}}), kMetal, kMetalDeep, 3);
+    p.fillOutlined(polygon({{88, 86}, {76, 80}, {24, 18}, {32, 14}}), kMetal, kMetalDeep, 3);
+    p.fillOutlined(subtract(circle({52, 118}, 26), circle({52, 118}, 13)), s.fill, s.deep, 4);
+    p.fillOutlined(subtract(circle({108, 118}, 26), circle({108, 118}, 13)), s.fill, s.deep, 4);
+    p.fill(circle({80, 84}, 6), kMetalDeep);
+}
+
+void sprayCan(SpritePainter& p, const Swatch& s) {
+    p.fillOutlined(roundRect({50, 50}, {110, 150}, 14), Paint::gradient(s.light, s.fill, 50, 150), s.deep, 4);
+    p.fillOutlined(roundRect({60, 28}, {100, 54}, 8), kMetal, kMetalDeep, 3);
+    p.fillOutlined(roundRect({72, 14}, {92, 30}, 4), s.deep, shade(s.deep, 0.8f), 2);
+    for (int i = 0; i < 5; ++i) p.fill(circle({112.0f + i * 8.0f, 12.0f + (i % 2) * 10.0f}, 3.5f), s.fill);
+    p.fill(roundRect({58, 86}, {102, 112}, 6), Color::white().withAlpha(0.7f));
+}
+
+void rollerBrush(SpritePainter& p, const Swatch& s) {
+    p.fillOutlined(capsule({30, 40}, {130, 40}, 22), Paint::gradient(s.light, s.fill, 18, 62), s.deep, 4);
+    p.stroke(polygon({{130, 40}, {146, 40}, {146, 78}, {80, 78}, {80, 100}}), kMetalDeep, 6);
+    p.fillOutlined(capsule({80, 100}, {80, 148}, 11), s.deep, shade(s.deep, 0.8f), 3);
+}
+
+// Jewellery stand with a necklace.
+void jewelleryStand(SpritePainter& p, const Swatch& s) {
+    const Color wood = Color::fromBytes(220, 180, 140);
+    const Color woodDeep = Color::fromBytes(150, 110, 80);
+    p.fillOutlined(roundRect({74, 40}, {86, 140}, 5), wood, woodDeep, 3);
+    p.fillOutlined(roundRect({30, 30}, {130, 44}, 7), wood, woodDeep, 3);
+    p.fillOutlined(ellipse({80, 146}, {44, 10}), wood, woodDeep, 3);
+    for (int i = 0; i <= 8; ++i) {
+        const float a = glm::radians(180.0f * static_cast<float>(i) / 8.0f);
+        p.fillOutlined(circle(V(80, 44) + V(std::cos(a) * 46.0f, std::sin(a) * 56.0f), 8), s.light, s.deep,
+                       2);
     }
 }
 
-constexpr std::array<const char*, 9> kToolPrefixes = {"工具_剪刀_",   "工具_喷漆罐_",     "工具_滚刷_",
-                                                      "工具_支架_",   "工具_衣服破碎器_", "工具_指甲破碎器_",
-                                                      "工具_脱毛棒_", "工具_剃须套装_",   "工具_熨斗_"};
+// Cloth breaker (a shredder with teeth).
+void clothBreaker(SpritePainter& p, const Swatch& s) {
+    p.fillOutlined(roundRect({26, 40}, {134, 104}, 16), Paint::gradient(s.light, s.fill, 40, 104), s.deep, 4);
+    std::vector<V> teeth{{30, 100}};
+    for (int i = 0; i < 9; ++i) {
+        teeth.push_back({34.0f + i * 11.0f, 128});
+        teeth.push_back({39.5f + i * 11.0f, 100});
+    }
+    teeth.push_back({130, 100});
+    p.fillOutlined(polygon(teeth), kMetal, kMetalDeep, 3);
+    p.fill(roundRect({44, 56}, {116, 70}, 6), Color::white().withAlpha(0.6f));
+}
+
+// Nail breaker (a buffer).
+void nailBreaker(SpritePainter& p, const Swatch& s) {
+    p.fillOutlined(capsule({36, 124}, {124, 36}, 16), Paint::gradient(s.light, s.fill, 20, 140), s.deep, 4);
+    for (int i = 0; i < 6; ++i)
+        p.fill(circle(V(52, 108) + V(i * 12.0f, -i * 12.0f), 3), Color::white().withAlpha(0.8f));
+}
+
+// Fluff-removal stick (a lint roller).
+void fluffRemover(SpritePainter& p, const Swatch& s) {
+    p.fillOutlined(roundRect({34, 18}, {126, 74}, 16), Paint::gradient(Color::white(), kCream, 18, 74),
+                   s.deep, 4);
+    for (int i = 0; i < 4; ++i) p.fill(capsule({46.0f + i * 22.0f, 28}, {46.0f + i * 22.0f, 64}, 2), s.light);
+    p.fillOutlined(capsule({80, 74}, {80, 146}, 12), Paint::gradient(s.light, s.fill, 74, 146), s.deep, 3);
+}
+
+// Shaving kit (a razor).
+void shavingKit(SpritePainter& p, const Swatch& s) {
+    p.fillOutlined(roundRect({36, 22}, {124, 54}, 10), kMetal, kMetalDeep, 3);
+    p.fill(roundRect({42, 28}, {118, 34}, 3), kMetalDeep.withAlpha(0.6f));
+    p.fillOutlined(capsule({80, 54}, {80, 148}, 13), Paint::gradient(s.light, s.fill, 54, 148), s.deep, 4);
+}
+
+void iron(SpritePainter& p, const Swatch& s) {
+    p.fillOutlined(polygon({{20, 126}, {140, 126}, {140, 100}, {112, 62}, {54, 62}}),
+                   Paint::gradient(s.light, s.fill, 62, 126), s.deep, 4);
+    p.fillOutlined(roundRect({14, 124}, {146, 138}, 6), kMetal, kMetalDeep, 3);
+    p.stroke(polygon({{64, 62}, {64, 34}, {116, 34}, {124, 62}}), s.deep, 10);
+    p.fill(circle({78, 96}, 6), Color::white().withAlpha(0.8f));
+}
+
+struct Tool {
+    const char* prefix;  // the picture's name without its variant number
+    void (*draw)(SpritePainter& p, const Swatch& s);
+};
+
+constexpr std::array<Tool, 9> kTools = {{
+    {"工具_剪刀_", scissors},
+    {"工具_喷漆罐_", sprayCan},
+    {"工具_滚刷_", rollerBrush},
+    {"工具_支架_", jewelleryStand},
+    {"工具_衣服破碎器_", clothBreaker},
+    {"工具_指甲破碎器_", nailBreaker},
+    {"工具_脱毛棒_", fluffRemover},
+    {"工具_剃须套装_", shavingKit},
+    {"工具_熨斗_", iron},
+}};
 
 std::optional<SpritePicture> toolPicture(std::string_view name) {
-    for (std::size_t i = 0; i < kToolPrefixes.size(); ++i)
-        if (auto variant = numberAfter(name, kToolPrefixes[i]); variant && *variant >= 1) {
+    for (const Tool& tool : kTools)
+        if (auto variant = numberAfter(name, tool.prefix); variant && *variant >= 1) {
             SpritePainter p(kSize, kSize);
-            drawTool(p, static_cast<int>(i) + 1, paletteSwatch(*variant - 1));
+            tool.draw(p, paletteSwatch(*variant - 1));
             return p.finish();
         }
     return std::nullopt;
