@@ -42,6 +42,17 @@ float bulletDamping(float drag) {
         std::clamp(1.0 - std::pow(keptPerStep, 1.0 / PhysicsWorld::kFixedStep), 0.0, 1.0));
 }
 
+// A skinned renderer on the collider's object that draws this very mesh poses it.
+const SkinnedMeshRenderer* posingSkinOf(const Collider& collider) {
+    auto* meshCollider = dynamic_cast<const MeshCollider*>(&collider);
+    if (!meshCollider) return nullptr;
+    auto* renderer = collider.gameObject().getComponent<SkinnedMeshRenderer>();
+    if (renderer && meshCollider->sharedMesh &&
+        renderer->sharedMesh.get() == meshCollider->sharedMesh.get() && meshCollider->sharedMesh->isSkinned())
+        return renderer;
+    return nullptr;
+}
+
 btVector3 axisFactors(std::uint32_t frozen, std::uint32_t xBit, std::uint32_t yBit, std::uint32_t zBit) {
     return {frozen & xBit ? 0.0f : 1.0f, frozen & yBit ? 0.0f : 1.0f, frozen & zBit ? 0.0f : 1.0f};
 }
@@ -67,15 +78,8 @@ void PhysicsWorld::Impl::syncCollider(ColliderRecord& record) {
     const Vector3 scale = transform.lossyScale();
     const ShapeKey key = shapeKeyOf(collider, scale);
 
-    // A skinned renderer that draws this very mesh poses it; the pose is read once a frame.
-    const SkinnedMeshRenderer* skin = nullptr;
-    if (auto* meshCollider = dynamic_cast<const MeshCollider*>(&collider)) {
-        auto* renderer = collider.gameObject().getComponent<SkinnedMeshRenderer>();
-        if (renderer && meshCollider->sharedMesh &&
-            renderer->sharedMesh.get() == meshCollider->sharedMesh.get() &&
-            meshCollider->sharedMesh->isSkinned())
-            skin = renderer;
-    }
+    // A skinned renderer drawing this mesh poses it; the pose is read once a frame.
+    const SkinnedMeshRenderer* skin = posingSkinOf(collider);
     std::vector<Vector3> posed;
     bool havePose = false;
     auto readPose = [&] {
@@ -123,6 +127,12 @@ void PhysicsWorld::Impl::syncCollider(ColliderRecord& record) {
                                              record.world);
         return;
     }
+    placeStandalone(record);
+}
+
+// A collider without a body (or a trigger) is a static object of its own.
+void PhysicsWorld::Impl::placeStandalone(ColliderRecord& record) {
+    const Collider& collider = *record.collider;
     if (!record.object) {
         record.object = std::make_unique<btCollisionObject>();
         record.object->setCollisionShape(record.shape->shape.get());

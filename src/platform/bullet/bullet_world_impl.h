@@ -56,6 +56,7 @@ struct PhysicsWorld::Impl {
     // joints in bullet_joints.cpp).
     void sync();
     void syncCollider(ColliderRecord& record);
+    void placeStandalone(ColliderRecord& record);
     void buildBody(BodyRecord& record);
     void syncBody(BodyRecord& record);
     void syncJoint(JointRecord& record);
