@@ -1,8 +1,8 @@
 #pragma once
 // The state behind PhysicsWorld on Bullet: Bullet's world, the records of the scene's colliders, bodies and
 // joints, and the steps of bringing Bullet up to date, stepping, reading contacts and casting rays. Its
-// parts are defined by topic: bullet_physics_world.cpp (set-up and teardown), bullet_body_sync.cpp,
-// bullet_joints.cpp, bullet_contacts.cpp and bullet_raycast.cpp.
+// member functions are defined by topic: bullet_physics_world.cpp (set-up and teardown),
+// bullet_body_sync.cpp, bullet_joints.cpp, bullet_contacts.cpp and bullet_raycast.cpp.
 #include <cstdint>
 #include <map>
 #include <memory>
