@@ -32,17 +32,6 @@
 namespace atelier {
 namespace {
 
-// Marks a routine as ended when its frame goes, whether it ran out or was cancelled.
-struct DoneFlag {
-    std::shared_ptr<bool> done;
-    ~DoneFlag() { *done = true; }
-};
-
-Routine Tracked(Routine inner, std::shared_ptr<bool> done) {
-    DoneFlag flag{std::move(done)};
-    co_await inner;
-}
-
 void IdentityPose(Transform& t) {
     t.setLocalPosition({0, 0, 0});
     t.setLocalRotation(Quaternion(1, 0, 0, 0));
@@ -348,14 +337,12 @@ void Module_StageActing::DestroyView(const Ref<ModelView>& view) {
 }
 
 void Module_StageActing::Run(Routine routine) {
-    std::erase_if(_running, [](const Running& r) { return *r.done; });
-    auto done = std::make_shared<bool>(false);
-    Disposable handle = _services.routines.start(Tracked(std::move(routine), done));
-    _running.push_back({std::move(done), std::move(handle)});
+    std::erase_if(_running, [](const RoutineHandle& r) { return !r.running(); });
+    _running.push_back(_services.routines.startTracked(std::move(routine)));
 }
 
 void Module_StageActing::After(double seconds, std::function<void()> action) {
-    std::erase_if(_timers, [](const Running& r) { return *r.done; });
+    std::erase_if(_timers, [](const PendingTimer& t) { return *t.done; });
     auto done = std::make_shared<bool>(false);
     Disposable timer = _services.timers.after(seconds, [done, action = std::move(action)] {
         *done = true;

@@ -7,6 +7,7 @@
 #include "platform/engine/lifecycle.h"
 #include "platform/resources/resource_loader.h"
 #include "platform/routine/routine.h"
+#include "platform/routine/routine_handle.h"
 #include "platform/scene/object_ref.h"
 #include "shared/GameStateChange.h"
 #include "shared/records/ModelAnimatorStates.h"
@@ -117,12 +118,13 @@ class Module_StageActing : public IInitializable, public IDisposable {
     // The level-success burst, made at the first success and played again at every later one.
     Ref<Transform> _successEffect;
     ResourceLoader _resourceLoader;
-    struct Running {
+    // The started routines, kept while they run.
+    std::vector<RoutineHandle> _running;
+    struct PendingTimer {
         std::shared_ptr<bool> done;
         Disposable handle;
     };
-    std::vector<Running> _running;
-    std::vector<Running> _timers;
+    std::vector<PendingTimer> _timers;
 };
 
 }  // namespace atelier

@@ -46,17 +46,6 @@ constexpr const char* kTutorialsPanel = "UITutorialsPanel";
 constexpr const char* kSettingsPanel = "UISettingsPanel";
 constexpr const char* kEffectPanel = "UIEffectPanel";
 
-// Marks a routine as ended when its frame goes, whether it ran out or was cancelled.
-struct DoneFlag {
-    std::shared_ptr<bool> done;
-    ~DoneFlag() { *done = true; }
-};
-
-Routine Tracked(Routine inner, std::shared_ptr<bool> done) {
-    DoneFlag flag{std::move(done)};
-    co_await inner;
-}
-
 }  // namespace
 
 Module_UIActing::Module_UIActing(EventBus& bus, PanelManager& panels, const Module_SceneIndex& sceneIndex,
@@ -248,10 +237,8 @@ Routine Module_UIActing::CoinFlightIE(Vector3 start, Vector3 end) {
 }
 
 void Module_UIActing::Run(Routine routine) {
-    std::erase_if(_running, [](const Running& r) { return *r.done; });
-    auto done = std::make_shared<bool>(false);
-    Disposable handle = _routines.start(Tracked(std::move(routine), done));
-    _running.push_back({std::move(done), std::move(handle)});
+    std::erase_if(_running, [](const RoutineHandle& r) { return !r.running(); });
+    _running.push_back(_routines.startTracked(std::move(routine)));
 }
 
 }  // namespace atelier

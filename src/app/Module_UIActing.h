@@ -7,6 +7,7 @@
 #include "platform/engine/lifecycle.h"
 #include "platform/math/vector_math.h"
 #include "platform/routine/routine.h"
+#include "platform/routine/routine_handle.h"
 #include "shared/GameStateChange.h"
 #include "shared/settings/Module_SceneIndex.h"
 
@@ -57,11 +58,8 @@ class Module_UIActing : public IInitializable {
     AudioService& _audio;
     RandomSource& _random;
     CompositeDisposable _subscriptions;
-    struct Running {
-        std::shared_ptr<bool> done;
-        Disposable routine;
-    };
-    std::vector<Running> _running;
+    // The started routines, kept while they run.
+    std::vector<RoutineHandle> _running;
 };
 
 }  // namespace atelier

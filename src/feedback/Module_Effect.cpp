@@ -1,5 +1,7 @@
 #include "feedback/Module_Effect.h"
 
+#include <algorithm>
+
 #include <spdlog/spdlog.h>
 
 #include "platform/audio/audio_service.h"
@@ -24,11 +26,6 @@ constexpr const char* kStepClearClip = "步骤完成_AudNor";
 constexpr const char* kSuccessClip = "关卡完成_AudNor";
 constexpr double kWordsHoldSeconds = 2.0;
 constexpr double kUnlockSeconds = 2.0;
-
-Routine Tracked(Routine inner, std::shared_ptr<bool> done) {
-    co_await inner;
-    *done = true;
-}
 
 void placeAtZero(Transform& transform) {
     transform.setLocalPosition({0, 0, 0});
@@ -116,7 +113,7 @@ void Module_Effect::OnEffectUnlock(const Event_Effect_Unlock& message) {
     effect->transform().setPosition(message.m_Pos);
     effect->transform().setLocalScale({400.0f, 400.0f, 400.0f});
     // Removed after its time whatever its animation does, unless the panel took it with it first.
-    std::erase_if(_timers, [](const Running& r) { return *r.done; });
+    std::erase_if(_timers, [](const PendingTimer& t) { return *t.done; });
     auto done = std::make_shared<bool>(false);
     Disposable timer = _services.timers.after(kUnlockSeconds, [sparkle = ObjectRef(effect), done] {
         *done = true;
@@ -131,11 +128,14 @@ UIEffectPanel* Module_Effect::EffectPanel() const {
     return panel;
 }
 
+bool Module_Effect::IsWordsPlaying() const {
+    // The words are the only routines the service starts.
+    return std::any_of(_running.begin(), _running.end(), [](const RoutineHandle& r) { return r.running(); });
+}
+
 void Module_Effect::Run(Routine routine) {
-    std::erase_if(_running, [](const Running& r) { return *r.done; });
-    auto done = std::make_shared<bool>(false);
-    Disposable handle = _services.routines.start(Tracked(std::move(routine), done));
-    _running.push_back({std::move(done), std::move(handle)});
+    std::erase_if(_running, [](const RoutineHandle& r) { return !r.running(); });
+    _running.push_back(_services.routines.startTracked(std::move(routine)));
 }
 
 }  // namespace atelier

@@ -7,6 +7,7 @@
 #include "platform/engine/lifecycle.h"
 #include "platform/resources/resource_loader.h"
 #include "platform/routine/routine.h"
+#include "platform/routine/routine_handle.h"
 #include "platform/scene/object_ref.h"
 
 namespace atelier {
@@ -50,6 +51,9 @@ class Module_Effect : public IInitializable, public IDisposable {
     // Words: starts the words after `invokeTime` seconds and returns none. Success, Scissor: the new effect's
     // transform (none if it could not be made). Any other value: none.
     Transform* Create(EffectType effectType, float invokeTime);
+    // Whether praise words asked for are still waiting for their delay or on show. Words whose routine was
+    // cancelled (with the service or with the routine runner) are over like words that ran their time.
+    bool IsWordsPlaying() const;
 
   private:
     Routine WordsIE(float delay);
@@ -68,12 +72,12 @@ class Module_Effect : public IInitializable, public IDisposable {
     CompositeDisposable _subscriptions;
     // Started routines and removal timers run to their end whoever asked for them; they are released
     // only with the service.
-    struct Running {
+    std::vector<RoutineHandle> _running;
+    struct PendingTimer {
         std::shared_ptr<bool> done;
         Disposable handle;
     };
-    std::vector<Running> _running;
-    std::vector<Running> _timers;
+    std::vector<PendingTimer> _timers;
 };
 
 }  // namespace atelier

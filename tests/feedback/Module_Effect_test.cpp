@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "app/InitSceneInstaller.h"
 #include "app/MainSceneInstaller.h"
 #include "platform/audio/audio_source.h"
 #include "platform/particles/particle_system.h"
+#include "platform/routine/routine_runner.h"
 #include "save/Module_DataSave.h"
 #include "screens/UIEffectPanel.h"
 #include "shared/events/FeedbackEvents.h"
@@ -127,6 +131,49 @@ TEST_F(ModuleEffectTest, TheUnlockSparkleAppearsWhereAskedAndIsGoneTwoSecondsLat
     EXPECT_TRUE(ref.get()) << "still sparkling";
     h.advance(0.2);
     EXPECT_FALSE(ref.get()) << "removed after 2 s";
+}
+
+// The words play while their routine runs: through their delay and while they are held on show. However
+// that routine ends, the service counts them as over. This service runs its words on a routine runner of
+// its own, driven frame by frame on the game's clock, so that the runner can be taken away under it (as
+// the engine takes its routines when it goes) without the service being told.
+TEST_F(ModuleEffectTest, WordsAreOverOnceTheirRoutineEndsWhetherItRanOutOrWasCancelled) {
+    struct Case {
+        const char* how;
+        std::function<void(Module_Effect&, std::unique_ptr<RoutineRunner>&)> end;
+    };
+    InitSceneServices& init = *h.game->initScene();
+    std::unique_ptr<RoutineRunner> runner;
+    auto advance = [&](double seconds) {
+        const double until = h.engine.clock().time() + seconds;
+        while (h.engine.clock().time() + kTimeEpsilon < until) {
+            h.frames(1);
+            if (runner) runner->runRoutines();
+        }
+    };
+    const std::vector<Case> cases = {
+        {"ran its time", [&](Module_Effect&, std::unique_ptr<RoutineRunner>&) { advance(2.5); }},
+        {"cancelled with the service",
+         [](Module_Effect& words, std::unique_ptr<RoutineRunner>&) { words.Dispose(); }},
+        {"cancelled with the routine runner",
+         [](Module_Effect&, std::unique_ptr<RoutineRunner>& routines) { routines.reset(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        runner = std::make_unique<RoutineRunner>(h.engine.clock());
+        Module_Effect words(
+            Module_Effect::Services{h.engine.bus(), *runner, h.engine.timers(), h.engine.panels(),
+                                    h.engine.audio(), h.engine.random(), h.engine.scene(), *init.resources},
+            *init.dataSave, h.game->mainScene()->stage.effects);
+        EXPECT_FALSE(words.IsWordsPlaying());
+        words.Create(Module_Effect::EffectType::Words, 0.5f);
+        EXPECT_TRUE(words.IsWordsPlaying()) << "waiting for the delay";
+        advance(0.6);
+        EXPECT_TRUE(words.IsWordsPlaying()) << "on show";
+        c.end(words, runner);
+        EXPECT_FALSE(words.IsWordsPlaying());
+        runner.reset();
+    }
 }
 
 }  // namespace

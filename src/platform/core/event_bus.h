@@ -8,14 +8,21 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/subject.h"
-#include "platform/trace/trace_fields.h"
 
 namespace atelier {
 
-// A message type the bus can name in the trace (see ATELIER_MESSAGE).
+// A message type the bus can name in the trace. The trace's ATELIER_MESSAGE (platform/trace/trace_fields.h)
+// declares, beside the message type where the bus finds them,
+//   std::string_view messageName(const T*);
+//   void writeMessageFields(const T& message, nlohmann::ordered_json& fields);
+// so the bus hands its observer the fields without knowing how a trace line is built.
 template <class T>
 concept NamedMessage = requires(const T* p) {
     { messageName(p) } -> std::convertible_to<std::string_view>;
+};
+template <class T>
+concept MessageWithFields = requires(const T& message, nlohmann::ordered_json& fields) {
+    writeMessageFields(message, fields);
 };
 
 // The game's message bus: one stream per message type. Publishing is synchronous: every subscriber
@@ -35,10 +42,7 @@ class EventBus {
         if constexpr (NamedMessage<T>) {
             if (observer_) {
                 nlohmann::ordered_json fields = nlohmann::ordered_json::object();
-                if constexpr (Describable<T>) {
-                    TraceFields out(fields);
-                    describe(message, out);
-                }
+                if constexpr (MessageWithFields<T>) writeMessageFields(message, fields);
                 observer_(messageName(static_cast<const T*>(nullptr)), fields);
             }
         }

@@ -8,6 +8,7 @@
 
 #include "platform/gl/gl_error.h"
 #include "platform/gl/gl_program.h"
+#include "platform/gl/gl_texture_sampling.h"
 #include "platform/render/reference_canvas.h"
 
 namespace atelier {
@@ -61,14 +62,6 @@ float clipValue(float value) {
     return std::clamp(value, -kFar, kFar);
 }
 
-void setSampling(bool smooth) {
-    const GLint filter = smooth ? GL_LINEAR : GL_NEAREST;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-}
-
 }  // namespace
 
 GlOverlayRenderer::GlOverlayRenderer() {
@@ -99,7 +92,7 @@ GlOverlayRenderer::GlOverlayRenderer() {
     glBindTexture(GL_TEXTURE_2D, whiteTexture_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
-    setSampling(false);
+    setTextureSampling(false, false);
     glBindTexture(GL_TEXTURE_2D, 0);
 
     const std::string errors = takeGlErrors();
@@ -161,7 +154,7 @@ unsigned int GlOverlayRenderer::textureFor(std::uint64_t id, const DrawList& ove
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, source.width(), source.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  staging_.data());
-    setSampling(source.smooth);
+    setTextureSampling(source.smooth, false);  // overlay pictures never repeat
     ++uploads_;
     return uploaded.name;
 }

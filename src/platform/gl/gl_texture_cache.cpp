@@ -2,6 +2,8 @@
 
 #include <epoxy/gl.h>
 
+#include "platform/gl/gl_texture_sampling.h"
+
 namespace atelier {
 namespace {
 
@@ -17,12 +19,7 @@ unsigned int solidTexture(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::u
 }
 
 void applySampling(const Texture& texture) {
-    const GLint filter = texture.filterMode == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
-    const GLint wrap = texture.wrapMode == WrapMode::Clamp ? GL_CLAMP_TO_EDGE : GL_REPEAT;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    setTextureSampling(texture.filterMode != FilterMode::Point, texture.wrapMode != WrapMode::Clamp);
 }
 
 }  // namespace

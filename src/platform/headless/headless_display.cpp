@@ -5,6 +5,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "platform/gl/gl_display_renderers.h"
 #include "platform/gl/gl_error.h"
 #include "platform/gl/gl_overlay_renderer.h"
 #include "platform/gl/gl_render_target.h"
@@ -34,10 +35,7 @@ struct HeadlessDisplay::Impl {
     bool triedGl = false;
     std::unique_ptr<HeadlessGlContext> context;
     std::unique_ptr<GlRenderTarget> target;
-    std::unique_ptr<GlOverlayRenderer> renderer;
-    std::unique_ptr<GlSceneRenderer> sceneRenderer;
-    bool sceneRendererFailed = false;
-    std::string lastSceneError;
+    std::unique_ptr<GlDisplayRenderers> renderers;
     bool software = false;
     bool drawn = false;
     // The software path draws at read-back time from the last frame's inputs.
@@ -49,12 +47,10 @@ struct HeadlessDisplay::Impl {
     void releaseGl() {
         if (!context || !context->makeCurrent()) {
             // Without the context current the GL names can't be deleted here; they go with the context.
-            if (renderer) renderer->abandon();
+            if (renderers) renderers->abandon();
             if (target) target->abandon();
-            if (sceneRenderer) sceneRenderer->abandon();
         }
-        sceneRenderer.reset();
-        renderer.reset();
+        renderers.reset();
         target.reset();
         context.reset();
     }
@@ -82,38 +78,10 @@ struct HeadlessDisplay::Impl {
         }
         try {
             target = std::make_unique<GlRenderTarget>(size);
-            renderer = std::make_unique<GlOverlayRenderer>();
+            renderers = std::make_unique<GlDisplayRenderers>("headless display");
             spdlog::debug("headless display: {} x {} through {}", size.x, size.y, context->kind());
         } catch (const GlError& error) {
             fallBackToSoftware(std::string(context->kind()) + ": " + error.what());
-        }
-    }
-
-    // The 3D renderer is made the first time a scene is drawn; without it frames still get the overlay.
-    GlSceneRenderer* scene3d() {
-        if (!sceneRenderer && !sceneRendererFailed) {
-            try {
-                sceneRenderer = std::make_unique<GlSceneRenderer>();
-            } catch (const GlError& error) {
-                sceneRendererFailed = true;
-                spdlog::error("headless display: no 3D drawing ({})", error.what());
-            }
-        }
-        return sceneRenderer.get();
-    }
-
-    void drawScene(Scene& scene) {
-        GlSceneRenderer* scene3d = this->scene3d();
-        if (!scene3d) return;
-        try {
-            scene3d->drawScene(scene, *target);
-        } catch (const GlError& error) {
-            // One bad draw should not cost the frame its overlay; the same failure is logged once.
-            if (error.what() != lastSceneError) {
-                lastSceneError = error.what();
-                spdlog::error("headless display: {}", lastSceneError);
-            }
-            target->bind();
         }
     }
 
@@ -154,9 +122,9 @@ void HeadlessDisplay::drawFrame(Scene* scene, Color background, const DrawList& 
         try {
             if (impl.ensureCurrent()) {
                 impl.target->bind();
-                impl.renderer->clear(background);
-                if (scene) impl.drawScene(*scene);
-                impl.renderer->draw(overlay, impl.size);
+                impl.renderers->overlay().clear(background);
+                if (scene) impl.renderers->drawScene(*scene, *impl.target);
+                impl.renderers->overlay().draw(overlay, impl.size);
                 return;
             }
         } catch (const GlError& error) {
@@ -188,7 +156,7 @@ bool HeadlessDisplay::renderCamera(Camera& camera) {
     Impl& impl = *impl_;
     try {
         if (!impl.ensureCurrent()) return false;
-        GlSceneRenderer* scene3d = impl.scene3d();
+        GlSceneRenderer* scene3d = impl.renderers->scene();
         if (!scene3d) return false;
         scene3d->drawCamera(camera, *impl.target);
         return true;
@@ -200,10 +168,10 @@ bool HeadlessDisplay::renderCamera(Camera& camera) {
 
 std::optional<PixelImage> HeadlessDisplay::readRenderTexture(const RenderTexture& texture) {
     Impl& impl = *impl_;
-    if (!impl.triedGl || impl.software || !impl.sceneRenderer) return std::nullopt;
+    if (!impl.triedGl || impl.software || !impl.renderers->sceneIfMade()) return std::nullopt;
     try {
         if (!impl.ensureCurrent()) return std::nullopt;
-        return impl.sceneRenderer->readRenderTexture(texture);
+        return impl.renderers->sceneIfMade()->readRenderTexture(texture);
     } catch (const GlError& error) {
         impl.fallBackToSoftware(error.what());
         return std::nullopt;

@@ -77,20 +77,22 @@ void cap(Mesh& mesh, float y, float radius, int segments, bool up) {
     }
 }
 
+// The six faces of a cube around the origin: the outward normal and the directions of the face's u and v.
+struct CubeFace {
+    Vector3 normal, right, up;
+};
+constexpr CubeFace kCubeFaces[6] = {
+    {{0, 0, -1}, {1, 0, 0}, {0, 1, 0}}, {{0, 0, 1}, {-1, 0, 0}, {0, 1, 0}},
+    {{1, 0, 0}, {0, 0, 1}, {0, 1, 0}},  {{-1, 0, 0}, {0, 0, -1}, {0, 1, 0}},
+    {{0, 1, 0}, {1, 0, 0}, {0, 0, 1}},  {{0, -1, 0}, {1, 0, 0}, {0, 0, -1}},
+};
+
 }  // namespace
 
 std::shared_ptr<Mesh> box(Vector3 size) {
     auto mesh = std::make_shared<Mesh>("Box");
     const Vector3 h = size * 0.5f;
-    struct Face {
-        Vector3 normal, right, up;
-    };
-    const Face faces[6] = {
-        {{0, 0, -1}, {1, 0, 0}, {0, 1, 0}}, {{0, 0, 1}, {-1, 0, 0}, {0, 1, 0}},
-        {{1, 0, 0}, {0, 0, 1}, {0, 1, 0}},  {{-1, 0, 0}, {0, 0, -1}, {0, 1, 0}},
-        {{0, 1, 0}, {1, 0, 0}, {0, 0, 1}},  {{0, -1, 0}, {1, 0, 0}, {0, 0, -1}},
-    };
-    for (const Face& f : faces) {
+    for (const CubeFace& f : kCubeFaces) {
         grid(*mesh, 1, 1, [&](float u, float v, Vector3& p, Vector3& n) {
             p = (f.normal + f.right * (u * 2 - 1) + f.up * (v * 2 - 1)) * h;
             n = f.normal;
@@ -107,15 +109,7 @@ std::shared_ptr<Mesh> roundedBox(Vector3 size, float radius, int segments) {
     // A sphere of the radius, pulled apart into the inner box: every point keeps its sphere normal.
     auto mesh = std::make_shared<Mesh>("RoundedBox");
     const int cells = segments * 2 + 1;
-    struct Face {
-        Vector3 normal, right, up;
-    };
-    const Face faces[6] = {
-        {{0, 0, -1}, {1, 0, 0}, {0, 1, 0}}, {{0, 0, 1}, {-1, 0, 0}, {0, 1, 0}},
-        {{1, 0, 0}, {0, 0, 1}, {0, 1, 0}},  {{-1, 0, 0}, {0, 0, -1}, {0, 1, 0}},
-        {{0, 1, 0}, {1, 0, 0}, {0, 0, 1}},  {{0, -1, 0}, {1, 0, 0}, {0, 0, -1}},
-    };
-    for (const Face& f : faces) {
+    for (const CubeFace& f : kCubeFaces) {
         grid(*mesh, cells, cells, [&](float u, float v, Vector3& p, Vector3& n) {
             const Vector3 onCube = f.normal + f.right * (u * 2 - 1) + f.up * (v * 2 - 1);
             const Vector3 square = onCube * h;

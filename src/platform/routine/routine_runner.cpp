@@ -10,18 +10,23 @@ void suspendRoutine(Routine::Handle handle, RoutineWait wait) {
 }
 
 RoutineRunner::~RoutineRunner() {
-    for (auto& slot : slots_) finish(*slot);
+    for (auto& slot : slots_)
+        if (!slot->ended()) finish(*slot, RoutineState::Cancelled);
 }
 
-void RoutineRunner::finish(RoutineSlot& slot) {
-    slot.finished = true;
+void RoutineRunner::finish(RoutineSlot& slot, RoutineState how) {
+    slot.state = how;
     slot.resumeAt = nullptr;
     slot.wait.predicate = nullptr;
     slot.root = Routine();  // destroys the frames, nested routines included
 }
 
 Disposable RoutineRunner::start(Routine routine) {
-    if (!routine.valid() || routine.done()) return Disposable();
+    return startTracked(std::move(routine)).release();
+}
+
+RoutineHandle RoutineRunner::startTracked(Routine routine) {
+    if (!routine.valid() || routine.done()) return RoutineHandle();
     auto slot = std::make_shared<RoutineSlot>();
     slot->runner = this;
     slot->root = std::move(routine);
@@ -31,13 +36,14 @@ Disposable RoutineRunner::start(Routine routine) {
     std::weak_ptr<RoutineSlot> weak = slot;
     Disposable owner([weak] {
         auto s = weak.lock();
-        if (!s || s->finished) return;
-        s->cancelled = true;
+        if (!s || s->ended()) return;
+        s->cancelRequested = true;
         // A routine that cancels itself stops at its next wait; its frame cannot be destroyed under it.
-        if (!s->running) finish(*s);
+        if (!s->resuming) finish(*s, RoutineState::Cancelled);
     });
+    RoutineHandle handle(slot, std::move(owner));
     resume(slot);
-    return owner;
+    return handle;
 }
 
 void RoutineRunner::registerWait(RoutineSlot& slot, Routine::Handle handle, RoutineWait wait) {
@@ -57,7 +63,7 @@ void RoutineRunner::registerWait(RoutineSlot& slot, Routine::Handle handle, Rout
 }
 
 bool RoutineRunner::isReady(const RoutineSlot& slot, bool endOfFramePhase) const {
-    if (slot.cancelled || slot.finished || slot.running) return false;
+    if (slot.cancelRequested || slot.ended() || slot.resuming) return false;
     const std::uint64_t frame = clock_.frameCount();
     switch (slot.wait.kind) {
         case RoutineWait::Kind::EndOfFrame:
@@ -77,19 +83,20 @@ bool RoutineRunner::isReady(const RoutineSlot& slot, bool endOfFramePhase) const
 }
 
 void RoutineRunner::resume(const std::shared_ptr<RoutineSlot>& slot) {
-    slot->running = true;
+    slot->resuming = true;
     slot->wait.predicate = nullptr;
     Routine::Handle handle = slot->resumeAt;
     handle.resume();
-    slot->running = false;
-    if (slot->finished) return;
+    slot->resuming = false;
+    if (slot->ended()) return;
     if (slot->root.done()) {
+        // Ran out, even if it cancelled itself on its last stretch.
         std::exception_ptr error = slot->root.handle().promise().error;
-        finish(*slot);
+        finish(*slot, RoutineState::Finished);
         if (error) std::rethrow_exception(error);
         return;
     }
-    if (slot->cancelled) finish(*slot);
+    if (slot->cancelRequested) finish(*slot, RoutineState::Cancelled);
 }
 
 void RoutineRunner::runRoutines() {
@@ -98,7 +105,7 @@ void RoutineRunner::runRoutines() {
         std::shared_ptr<RoutineSlot> slot = slots_[i];
         if (isReady(*slot, false)) resume(slot);
     }
-    std::erase_if(slots_, [](const auto& s) { return s->finished; });
+    std::erase_if(slots_, [](const auto& s) { return s->ended(); });
 }
 
 void RoutineRunner::runEndOfFrame() {
@@ -109,12 +116,12 @@ void RoutineRunner::runEndOfFrame() {
         if (isReady(*slot, true)) resume(slot);
     }
     inEndOfFrame_ = false;
-    std::erase_if(slots_, [](const auto& s) { return s->finished; });
+    std::erase_if(slots_, [](const auto& s) { return s->ended(); });
 }
 
 std::size_t RoutineRunner::activeCount() const {
     return static_cast<std::size_t>(
-        std::count_if(slots_.begin(), slots_.end(), [](const auto& s) { return !s->finished; }));
+        std::count_if(slots_.begin(), slots_.end(), [](const auto& s) { return !s->ended(); }));
 }
 
 }  // namespace atelier

@@ -4,11 +4,12 @@
 
 #include "platform/core/disposable.h"
 #include "platform/routine/routine.h"
+#include "platform/routine/routine_handle.h"
 #include "platform/time/frame_clock.h"
 
 namespace atelier {
 
-// One started routine: its root frame, where it waits, and whether it may still run.
+// One started routine: its root frame, where it waits, and how it stands.
 class RoutineSlot {
   public:
     Routine root;
@@ -16,14 +17,17 @@ class RoutineSlot {
     RoutineWait wait;
     double waitStart = 0.0;
     std::uint64_t waitFrame = 0;
-    bool running = false;
-    bool cancelled = false;
-    bool finished = false;
+    bool resuming = false;         // its code is running right now
+    bool cancelRequested = false;  // cancelled while resuming: it stops at its next wait
+    RoutineState state = RoutineState::Running;
     class RoutineRunner* runner = nullptr;
+
+    bool ended() const { return state != RoutineState::Running; }
 };
 
 // Runs routines over frames. start() runs a routine at once up to its first wait (like starting it from
-// the calling code) and returns the Disposable that owns it.
+// the calling code) and returns the Disposable that owns it; startTracked() returns a RoutineHandle that
+// owns it the same way and also tells whether it still runs, finished or was cancelled.
 class RoutineRunner {
   public:
     explicit RoutineRunner(const FrameClock& clock) : clock_(clock) {}
@@ -32,6 +36,7 @@ class RoutineRunner {
     ~RoutineRunner();
 
     Disposable start(Routine routine);
+    RoutineHandle startTracked(Routine routine);
 
     // Resumes the routines whose waits are over (timed, next-frame and predicate waits).
     void runRoutines();
@@ -46,7 +51,7 @@ class RoutineRunner {
   private:
     bool isReady(const RoutineSlot& slot, bool endOfFramePhase) const;
     void resume(const std::shared_ptr<RoutineSlot>& slot);
-    static void finish(RoutineSlot& slot);
+    static void finish(RoutineSlot& slot, RoutineState how);
 
     const FrameClock& clock_;
     std::vector<std::shared_ptr<RoutineSlot>> slots_;

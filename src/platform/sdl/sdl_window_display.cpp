@@ -1,9 +1,6 @@
 #include "platform/sdl/sdl_window_display.h"
 
-#include <string>
-
-#include <spdlog/spdlog.h>
-
+#include "platform/gl/gl_display_renderers.h"
 #include "platform/gl/gl_error.h"
 #include "platform/gl/gl_overlay_renderer.h"
 #include "platform/gl/gl_render_target.h"
@@ -17,24 +14,9 @@ struct SdlWindowDisplay::Impl {
     explicit Impl(SdlWindow& w) : window(w) {}
 
     SdlWindow& window;
-    std::unique_ptr<GlOverlayRenderer> renderer;
+    std::unique_ptr<GlDisplayRenderers> renderers;
     std::unique_ptr<GlRenderTarget> target;
-    std::unique_ptr<GlSceneRenderer> sceneRenderer;
-    bool sceneRendererFailed = false;
     bool drawn = false;
-    std::string lastError;  // the same failure every frame is logged once
-
-    GlSceneRenderer* scene3d() {
-        if (!sceneRenderer && !sceneRendererFailed) {
-            try {
-                sceneRenderer = std::make_unique<GlSceneRenderer>();
-            } catch (const GlError& error) {
-                sceneRendererFailed = true;
-                report(error);
-            }
-        }
-        return sceneRenderer.get();
-    }
 
     // The view's offscreen target at the view's current size; none while the view has no area.
     GlRenderTarget* viewTarget() {
@@ -47,25 +29,17 @@ struct SdlWindowDisplay::Impl {
         }
         return target.get();
     }
-
-    void report(const GlError& error) {
-        if (error.what() != lastError) {
-            lastError = error.what();
-            spdlog::error("window display: {}", lastError);
-        }
-    }
 };
 
 SdlWindowDisplay::SdlWindowDisplay(SdlWindow& window) : impl_(std::make_unique<Impl>(window)) {
     window.makeCurrent();
-    impl_->renderer = std::make_unique<GlOverlayRenderer>();
+    impl_->renderers = std::make_unique<GlDisplayRenderers>("window display");
 }
 
 SdlWindowDisplay::~SdlWindowDisplay() {
     impl_->window.makeCurrent();
-    impl_->sceneRenderer.reset();
     impl_->target.reset();
-    impl_->renderer.reset();
+    impl_->renderers.reset();
 }
 
 glm::ivec2 SdlWindowDisplay::viewSize() const {
@@ -82,25 +56,17 @@ void SdlWindowDisplay::drawFrame(Scene* scene, Color background, const DrawList&
         GlRenderTarget* target = impl.viewTarget();
         if (!target) return;
         target->bind();
-        impl.renderer->clear(background);
-        if (scene) {
-            if (GlSceneRenderer* scene3d = impl.scene3d()) {
-                try {
-                    scene3d->drawScene(*scene, *target);
-                } catch (const GlError& error) {
-                    impl.report(error);  // the overlay is still drawn
-                    target->bind();
-                }
-            }
-        }
-        impl.renderer->draw(overlay, target->size());
+        GlOverlayRenderer& renderer = impl.renderers->overlay();
+        renderer.clear(background);
+        if (scene) impl.renderers->drawScene(*scene, *target);
+        renderer.draw(overlay, target->size());
         impl.drawn = true;
 
         GlRenderTarget::bindDefault();
-        impl.renderer->clear(Color::black());  // the bars
+        renderer.clear(Color::black());  // the bars
         impl.target->blitTo(0, view.x, view.y);
     } catch (const GlError& error) {
-        impl.report(error);
+        impl.renderers->report(error);
     }
 }
 
@@ -113,24 +79,25 @@ bool SdlWindowDisplay::renderCamera(Camera& camera) {
     impl.window.makeCurrent();
     try {
         GlRenderTarget* target = impl.viewTarget();
-        GlSceneRenderer* scene3d = impl.scene3d();
+        GlSceneRenderer* scene3d = impl.renderers->scene();
         if (!target || !scene3d) return false;
         scene3d->drawCamera(camera, *target);
         return true;
     } catch (const GlError& error) {
-        impl.report(error);
+        impl.renderers->report(error);
         return false;
     }
 }
 
 std::optional<PixelImage> SdlWindowDisplay::readRenderTexture(const RenderTexture& texture) {
     Impl& impl = *impl_;
-    if (!impl.sceneRenderer) return std::nullopt;
+    GlSceneRenderer* scene3d = impl.renderers->sceneIfMade();
+    if (!scene3d) return std::nullopt;
     impl.window.makeCurrent();
     try {
-        return impl.sceneRenderer->readRenderTexture(texture);
+        return scene3d->readRenderTexture(texture);
     } catch (const GlError& error) {
-        impl.report(error);
+        impl.renderers->report(error);
         return std::nullopt;
     }
 }
@@ -142,7 +109,7 @@ PixelImage SdlWindowDisplay::readPixels() {
         try {
             return impl.target->readPixels();
         } catch (const GlError& error) {
-            impl.report(error);
+            impl.renderers->report(error);
         }
     }
     return rasterizeOverlay(viewSize(), Color::black(), {});

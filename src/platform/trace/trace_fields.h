@@ -118,10 +118,15 @@ class TraceFields {
         ATELIER_FOR_EACH(ATELIER_TRACE_FIELD_, __VA_ARGS__)                               \
     }
 
-// Gives a bus message its name in the trace and lists its fields:
+// Gives a bus message its name in the trace and lists its fields, in the two functions the bus looks for
+// (see NamedMessage in platform/core/event_bus.h):
 //   ATELIER_MESSAGE(Event_CameraChange, _CameraType, _Time)
-#define ATELIER_MESSAGE(Type, ...)                                         \
-    [[maybe_unused]] constexpr std::string_view messageName(const Type*) { \
-        return #Type;                                                      \
-    }                                                                      \
-    ATELIER_DESCRIBE(Type __VA_OPT__(, ) __VA_ARGS__)
+#define ATELIER_MESSAGE(Type, ...)                                                                        \
+    [[maybe_unused]] constexpr std::string_view messageName(const Type*) {                                \
+        return #Type;                                                                                     \
+    }                                                                                                     \
+    ATELIER_DESCRIBE(Type __VA_OPT__(, ) __VA_ARGS__)                                                     \
+    [[maybe_unused]] inline void writeMessageFields(const Type& record, nlohmann::ordered_json& fields) { \
+        ::atelier::TraceFields out(fields);                                                               \
+        describe(record, out);                                                                            \
+    }

@@ -85,12 +85,7 @@ int TweenManager::countTarget(const void* target) const {
 void TweenManager::advance(Running& tween, double active) {
     const TweenSettings& s = tween.settings;
     if (s.duration <= 0.0) {
-        applyAt(tween, 0, 1.0f);
-        if (tween.finished) return;
-        if (s.onStepComplete) s.onStepComplete();
-        if (tween.finished) return;
-        tween.finished = true;
-        if (s.onComplete) s.onComplete();
+        completeLastCycle(tween, 0);
         return;
     }
     // 60 frames of 1/60 s make exactly one second.
@@ -100,23 +95,28 @@ void TweenManager::advance(Running& tween, double active) {
     const int current = done ? total - 1 : static_cast<int>(std::floor(cycles));
     // Close every cycle this frame has passed, in order.
     while (tween.loop < current) {
-        applyAt(tween, tween.loop, 1.0f);
-        if (tween.finished) return;
-        if (s.onStepComplete) s.onStepComplete();
-        if (tween.finished) return;
+        if (!closeCycle(tween, tween.loop)) return;
         ++tween.loop;
     }
     if (done) {
-        applyAt(tween, tween.loop, 1.0f);
-        if (tween.finished) return;
-        if (s.onStepComplete) s.onStepComplete();
-        if (tween.finished) return;
-        tween.finished = true;
-        if (s.onComplete) s.onComplete();
+        completeLastCycle(tween, tween.loop);
         return;
     }
     const double within = std::clamp(cycles - current, 0.0, 1.0);
     applyAt(tween, tween.loop, static_cast<float>(within));
+}
+
+bool TweenManager::closeCycle(Running& tween, int loop) {
+    applyAt(tween, loop, 1.0f);
+    if (tween.finished) return false;
+    if (tween.settings.onStepComplete) tween.settings.onStepComplete();
+    return !tween.finished;
+}
+
+void TweenManager::completeLastCycle(Running& tween, int loop) {
+    if (!closeCycle(tween, loop)) return;
+    tween.finished = true;
+    if (tween.settings.onComplete) tween.settings.onComplete();
 }
 
 void TweenManager::update() {

@@ -134,6 +134,10 @@ class TweenManager {
     };
     void finish(Running& tween, bool complete);
     void advance(Running& tween, double active);
+    // Sets cycle `loop` at its end and tells the step listener; false once a callback finished the tween.
+    static bool closeCycle(Running& tween, int loop);
+    // Closes the last cycle and completes the tween.
+    static void completeLastCycle(Running& tween, int loop);
     static void applyAt(Running& tween, int loop, float linear);
 
     const FrameClock& clock_;

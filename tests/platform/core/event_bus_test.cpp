@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/trace/trace_fields.h"
+
 namespace atelier {
 namespace {
 

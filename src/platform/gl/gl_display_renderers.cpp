@@ -1,0 +1,51 @@
+#include "platform/gl/gl_display_renderers.h"
+
+#include <spdlog/spdlog.h>
+
+#include "platform/gl/gl_error.h"
+#include "platform/gl/gl_overlay_renderer.h"
+#include "platform/gl/gl_render_target.h"
+#include "platform/gl/gl_scene_renderer.h"
+
+namespace atelier {
+
+GlDisplayRenderers::GlDisplayRenderers(std::string displayName)
+    : displayName_(std::move(displayName)), overlay_(std::make_unique<GlOverlayRenderer>()) {}
+
+GlDisplayRenderers::~GlDisplayRenderers() = default;
+
+GlSceneRenderer* GlDisplayRenderers::scene() {
+    if (!scene_ && !sceneFailed_) {
+        try {
+            scene_ = std::make_unique<GlSceneRenderer>();
+        } catch (const GlError& error) {
+            sceneFailed_ = true;
+            spdlog::error("{}: no 3D drawing ({})", displayName_, error.what());
+        }
+    }
+    return scene_.get();
+}
+
+void GlDisplayRenderers::drawScene(Scene& scene, const GlRenderTarget& target) {
+    GlSceneRenderer* renderer = this->scene();
+    if (!renderer) return;
+    try {
+        renderer->drawScene(scene, target);
+    } catch (const GlError& error) {
+        report(error);
+        target.bind();
+    }
+}
+
+void GlDisplayRenderers::report(const GlError& error) {
+    if (error.what() == lastError_) return;
+    lastError_ = error.what();
+    spdlog::error("{}: {}", displayName_, lastError_);
+}
+
+void GlDisplayRenderers::abandon() {
+    overlay_->abandon();
+    if (scene_) scene_->abandon();
+}
+
+}  // namespace atelier
