@@ -64,7 +64,9 @@ Module_StageActing::Module_StageActing(const Services& services, LevelManager& l
       _levelFacade(levelFacade),
       _specialEvent(specialEvent),
       m_modelParent(std::move(modelParent)),
-      _resourceLoader(services.resources) {}
+      _resourceLoader(services.resources),
+      _running(services.routines),
+      _timers(services.timers) {}
 
 Module_StageActing::~Module_StageActing() = default;
 
@@ -337,18 +339,11 @@ void Module_StageActing::DestroyView(const Ref<ModelView>& view) {
 }
 
 void Module_StageActing::Run(Routine routine) {
-    std::erase_if(_running, [](const RoutineHandle& r) { return !r.running(); });
-    _running.push_back(_services.routines.startTracked(std::move(routine)));
+    _running.start(std::move(routine));
 }
 
 void Module_StageActing::After(double seconds, std::function<void()> action) {
-    std::erase_if(_timers, [](const PendingTimer& t) { return *t.done; });
-    auto done = std::make_shared<bool>(false);
-    Disposable timer = _services.timers.after(seconds, [done, action = std::move(action)] {
-        *done = true;
-        action();
-    });
-    _timers.push_back({std::move(done), std::move(timer)});
+    _timers.after(seconds, std::move(action));
 }
 
 }  // namespace atelier

@@ -7,8 +7,9 @@
 #include "platform/engine/lifecycle.h"
 #include "platform/resources/resource_loader.h"
 #include "platform/routine/routine.h"
-#include "platform/routine/routine_handle.h"
+#include "platform/routine/running_routines.h"
 #include "platform/scene/object_ref.h"
+#include "platform/time/pending_timers.h"
 #include "shared/GameStateChange.h"
 #include "shared/records/ModelAnimatorStates.h"
 #include "shared/records/ModelIndex.h"
@@ -119,12 +120,8 @@ class Module_StageActing : public IInitializable, public IDisposable {
     Ref<Transform> _successEffect;
     ResourceLoader _resourceLoader;
     // The started routines, kept while they run.
-    std::vector<RoutineHandle> _running;
-    struct PendingTimer {
-        std::shared_ptr<bool> done;
-        Disposable handle;
-    };
-    std::vector<PendingTimer> _timers;
+    RunningRoutines _running;
+    PendingTimers _timers;
 };
 
 }  // namespace atelier

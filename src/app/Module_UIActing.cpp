@@ -58,7 +58,8 @@ Module_UIActing::Module_UIActing(EventBus& bus, PanelManager& panels, const Modu
       _routines(routines),
       _tweens(tweens),
       _audio(audio),
-      _random(random) {}
+      _random(random),
+      _running(routines) {}
 
 void Module_UIActing::Initialize() {
     _bus.subscribe<Event_GameStateChange>([this](const Event_GameStateChange& message) {
@@ -237,8 +238,7 @@ Routine Module_UIActing::CoinFlightIE(Vector3 start, Vector3 end) {
 }
 
 void Module_UIActing::Run(Routine routine) {
-    std::erase_if(_running, [](const RoutineHandle& r) { return !r.running(); });
-    _running.push_back(_routines.startTracked(std::move(routine)));
+    _running.start(std::move(routine));
 }
 
 }  // namespace atelier

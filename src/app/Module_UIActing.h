@@ -7,7 +7,7 @@
 #include "platform/engine/lifecycle.h"
 #include "platform/math/vector_math.h"
 #include "platform/routine/routine.h"
-#include "platform/routine/routine_handle.h"
+#include "platform/routine/running_routines.h"
 #include "shared/GameStateChange.h"
 #include "shared/settings/Module_SceneIndex.h"
 
@@ -59,7 +59,7 @@ class Module_UIActing : public IInitializable {
     RandomSource& _random;
     CompositeDisposable _subscriptions;
     // The started routines, kept while they run.
-    std::vector<RoutineHandle> _running;
+    RunningRoutines _running;
 };
 
 }  // namespace atelier

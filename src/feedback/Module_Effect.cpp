@@ -39,7 +39,9 @@ Module_Effect::Module_Effect(const Services& services, Module_DataSave& dataSave
       _dataSave(dataSave),
       _effects(std::move(effects)),
       _effectLoader(services.resources),
-      _audioLoader(services.resources) {}
+      _audioLoader(services.resources),
+      _running(services.routines),
+      _timers(services.timers) {}
 
 Module_Effect::~Module_Effect() = default;
 
@@ -113,13 +115,9 @@ void Module_Effect::OnEffectUnlock(const Event_Effect_Unlock& message) {
     effect->transform().setPosition(message.m_Pos);
     effect->transform().setLocalScale({400.0f, 400.0f, 400.0f});
     // Removed after its time whatever its animation does, unless the panel took it with it first.
-    std::erase_if(_timers, [](const PendingTimer& t) { return *t.done; });
-    auto done = std::make_shared<bool>(false);
-    Disposable timer = _services.timers.after(kUnlockSeconds, [sparkle = ObjectRef(effect), done] {
-        *done = true;
+    _timers.after(kUnlockSeconds, [sparkle = ObjectRef(effect)] {
         if (GameObject* object = sparkle.get()) object->scene().destroy(*object);
     });
-    _timers.push_back({std::move(done), std::move(timer)});
 }
 
 UIEffectPanel* Module_Effect::EffectPanel() const {
@@ -130,12 +128,11 @@ UIEffectPanel* Module_Effect::EffectPanel() const {
 
 bool Module_Effect::IsWordsPlaying() const {
     // The words are the only routines the service starts.
-    return std::any_of(_running.begin(), _running.end(), [](const RoutineHandle& r) { return r.running(); });
+    return _running.anyRunning();
 }
 
 void Module_Effect::Run(Routine routine) {
-    std::erase_if(_running, [](const RoutineHandle& r) { return !r.running(); });
-    _running.push_back(_services.routines.startTracked(std::move(routine)));
+    _running.start(std::move(routine));
 }
 
 }  // namespace atelier

@@ -7,8 +7,9 @@
 #include "platform/engine/lifecycle.h"
 #include "platform/resources/resource_loader.h"
 #include "platform/routine/routine.h"
-#include "platform/routine/routine_handle.h"
+#include "platform/routine/running_routines.h"
 #include "platform/scene/object_ref.h"
+#include "platform/time/pending_timers.h"
 
 namespace atelier {
 
@@ -72,12 +73,8 @@ class Module_Effect : public IInitializable, public IDisposable {
     CompositeDisposable _subscriptions;
     // Started routines and removal timers run to their end whoever asked for them; they are released
     // only with the service.
-    std::vector<RoutineHandle> _running;
-    struct PendingTimer {
-        std::shared_ptr<bool> done;
-        Disposable handle;
-    };
-    std::vector<PendingTimer> _timers;
+    RunningRoutines _running;
+    PendingTimers _timers;
 };
 
 }  // namespace atelier
