@@ -12,7 +12,7 @@ namespace atelier::content {
 namespace {
 
 using V = glm::vec2;
-constexpr int kSize = 160;
+constexpr int kObjectSpriteSize = 160;
 
 void pattern(SpritePainter& p, const Shape& area, int kind, Color ink) {
     // Patterns clipped to an area: stripes, dots, stars, hearts.
@@ -29,7 +29,7 @@ void pattern(SpritePainter& p, const Shape& area, int kind, Color ink) {
 
 SpritePicture paintColor(int n) {
     const Swatch s = paletteSwatch(n);
-    SpritePainter p(kSize, kSize);
+    SpritePainter p(kObjectSpriteSize, kObjectSpriteSize);
     // A paint pot with the colour brimming over.
     p.shadow(ellipse({80, 140}, {58, 12}), {0, 0}, 4, Color::black().withAlpha(0.18f));
     p.fillOutlined(roundRect({30, 62}, {130, 142}, 18),
@@ -43,7 +43,7 @@ SpritePicture paintColor(int n) {
 
 SpritePicture brushTexture(int n) {
     const Swatch s = paletteSwatch(n + 4);
-    SpritePainter p(kSize, kSize);
+    SpritePainter p(kObjectSpriteSize, kObjectSpriteSize);
     const Shape disc = circle({80, 80}, 68);
     p.fillOutlined(disc, Paint::gradient(Color::white(), kCream, 12, 148), s.deep, 5);
     pattern(p, grow(disc, -8), n % 4, s.fill);
@@ -52,7 +52,7 @@ SpritePicture brushTexture(int n) {
 
 SpritePicture pearl(int n) {
     const Swatch s = paletteSwatch(n + 2);
-    SpritePainter p(kSize, kSize);
+    SpritePainter p(kObjectSpriteSize, kObjectSpriteSize);
     p.shadow(circle({84, 88}, 60), {0, 0}, 6, Color::black().withAlpha(0.2f));
     p.fillOutlined(circle({80, 80}, 62), Paint::gradient(tintTowardsWhite(s.fill, 0.75f), s.fill, 18, 142),
                    s.deep, 4);
@@ -67,7 +67,7 @@ Shape nailShape() {
 
 SpritePicture nailTexture(int n) {
     const Swatch s = paletteSwatch(n + 7);
-    SpritePainter p(kSize, kSize);
+    SpritePainter p(kObjectSpriteSize, kObjectSpriteSize);
     const Shape nail = nailShape();
     p.fillOutlined(nail, Paint::gradient(s.light, s.fill, 16, 150), s.deep, 4);
     pattern(p, grow(nail, -6), (n + 1) % 4, Color::white().withAlpha(0.85f));
@@ -178,7 +178,7 @@ constexpr std::array<Tool, 9> kTools = {{
 std::optional<SpritePicture> toolPicture(std::string_view name) {
     for (const Tool& tool : kTools)
         if (auto variant = numberAfter(name, tool.prefix); variant && *variant >= 1) {
-            SpritePainter p(kSize, kSize);
+            SpritePainter p(kObjectSpriteSize, kObjectSpriteSize);
             tool.draw(p, paletteSwatch(*variant - 1));
             return p.finish();
         }

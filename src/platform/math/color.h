@@ -1,5 +1,6 @@
 #pragma once
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 namespace atelier {
@@ -31,6 +32,12 @@ struct Color {
 
     constexpr Color withAlpha(float alpha) const { return {r, g, b, alpha}; }
 };
+
+// A colour channel as a byte: clamped to [0, 1] (NaN reads as 0) and rounded.
+inline std::uint8_t channelToByte(float value) {
+    if (!(value > 0.0f)) return 0;
+    return static_cast<std::uint8_t>(std::lround(std::min(value, 1.0f) * 255.0f));
+}
 
 constexpr Color lerp(Color from, Color to, float t) {
     return Color::lerp(from, to, t);

@@ -21,10 +21,6 @@ float channel(float value) {
     return std::min(value, 1.0f);
 }
 
-std::uint8_t toByte(float value) {
-    return static_cast<std::uint8_t>(std::lround(channel(value) * 255.0f));
-}
-
 std::int64_t snap(float pixels) {
     const float clamped = std::clamp(pixels, -kMaxCoordinate, kMaxCoordinate);
     return static_cast<std::int64_t>(std::lround(clamped * static_cast<float>(kSubpixel)));
@@ -153,7 +149,7 @@ class Rasterizer {
                 // Premultiplied "over", rounded after every triangle as an 8-bit framebuffer does per draw.
                 for (int i = 0; i < 3; ++i) {
                     const float dst = static_cast<float>(p[i]) / 255.0f;
-                    p[i] = toByte(src[i] + dst * (1.0f - src[3]));
+                    p[i] = channelToByte(src[i] + dst * (1.0f - src[3]));
                 }
             }
         }
@@ -173,7 +169,8 @@ PixelImage rasterizeOverlay(glm::ivec2 size, Color background, const DrawList& o
     image.height = size.y;
     image.rgba.resize(static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y) * 4);
 
-    const std::uint8_t bg[4] = {toByte(background.r), toByte(background.g), toByte(background.b), 255};
+    const std::uint8_t bg[4] = {channelToByte(background.r), channelToByte(background.g),
+                                channelToByte(background.b), 255};
     for (std::size_t i = 0; i < image.rgba.size(); i += 4) std::copy(bg, bg + 4, image.rgba.begin() + i);
 
     Rasterizer rasterizer(image, canvasUnitPixels(size.x));

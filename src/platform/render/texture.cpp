@@ -16,10 +16,6 @@ std::uint64_t nextTextureId() {
     return ++counter;
 }
 
-std::uint8_t toByte(float value) {
-    return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
-}
-
 int wrapIndex(int i, int size, WrapMode mode) {
     if (mode == WrapMode::Clamp) return std::clamp(i, 0, size - 1);
     const int m = i % size;
@@ -103,10 +99,10 @@ Color Texture::getPixel(int x, int y) const {
 void Texture::setPixel(int x, int y, Color color) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
     std::uint8_t* p = pixels_.data() + (static_cast<std::size_t>(y) * width_ + x) * 4;
-    p[0] = toByte(color.r);
-    p[1] = toByte(color.g);
-    p[2] = toByte(color.b);
-    p[3] = format_ == TextureFormat::RGB24 ? 255 : toByte(color.a);
+    p[0] = channelToByte(color.r);
+    p[1] = channelToByte(color.g);
+    p[2] = channelToByte(color.b);
+    p[3] = format_ == TextureFormat::RGB24 ? 255 : channelToByte(color.a);
     markDirty({x, y, 1, 1});
 }
 
@@ -129,8 +125,9 @@ Color Texture::sample(Vector2 uv) const {
 }
 
 void Texture::fill(Color color) {
-    const std::uint8_t bytes[4] = {toByte(color.r), toByte(color.g), toByte(color.b),
-                                   format_ == TextureFormat::RGB24 ? std::uint8_t{255} : toByte(color.a)};
+    const std::uint8_t bytes[4] = {
+        channelToByte(color.r), channelToByte(color.g), channelToByte(color.b),
+        format_ == TextureFormat::RGB24 ? std::uint8_t{255} : channelToByte(color.a)};
     for (std::size_t i = 0; i < pixels_.size(); i += 4) std::memcpy(pixels_.data() + i, bytes, 4);
     markAllDirty();
 }
