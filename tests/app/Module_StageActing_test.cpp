@@ -25,8 +25,8 @@ using testing::TraceLine;
 
 namespace fs = std::filesystem;
 
-const fs::path kMakeupOnly = fs::path(ATELIER_TEST_DATA_DIR) / "makeup_only";
-constexpr double kFrame = GameHarness::kFrame;
+using testing::kFrame;
+using testing::kMakeupOnly;
 constexpr double kNear = 1e-3;  // well under a frame
 
 // The real game on a saved level, run to its main-scene start. Screens that are not built yet (furniture,

@@ -28,7 +28,7 @@ namespace {
 
 using namespace testing;
 
-constexpr double kFrame = GameHarness::kFrame;
+using testing::kFrame;
 
 void publishState(GameHarness& h, GameStateChange state) {
     Event_GameStateChange message;

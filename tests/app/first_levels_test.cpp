@@ -18,7 +18,7 @@ namespace {
 using testing::GameHarness;
 using testing::TraceLine;
 
-const std::filesystem::path kMakeupOnly = std::filesystem::path(ATELIER_TEST_DATA_DIR) / "makeup_only";
+using testing::kMakeupOnly;
 
 // Waits (at most `limit` game seconds) until the named object can be tapped, then taps it like a finger.
 bool tapWhenShown(GameHarness& harness, std::string_view name, double limit = 20.0) {

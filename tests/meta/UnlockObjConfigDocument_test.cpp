@@ -24,7 +24,7 @@ namespace {
 const std::string kTool =
     R"("m_PosOnUI": { "x": 0, "y": -40, "z": 0 }, "m_RotOnUI": { "x": 10, "y": 0, "z": 0 }, )"
     R"("m_ScaOnUI": { "x": 700, "y": 700, "z": 700 })";
-const std::array<std::vector<std::string>, 3> kBase = {{
+const std::array<std::vector<std::string>, 3> kBaseQueues = {{
     {
         R"({)",                                             // 1
         R"(  "m_SingleUnlockObjs": {)",                     // 2
@@ -64,9 +64,9 @@ std::array<std::string, 3> texts(Doc doc, const std::map<int, std::string>& repl
             out[d] = replaced.at(0);
             continue;
         }
-        for (std::size_t i = 0; i < kBase[d].size(); ++i) {
+        for (std::size_t i = 0; i < kBaseQueues[d].size(); ++i) {
             auto it = replaced.find(static_cast<int>(i + 1));
-            out[d] += (d == doc && it != replaced.end() ? it->second : kBase[d][i]) + "\n";
+            out[d] += (d == doc && it != replaced.end() ? it->second : kBaseQueues[d][i]) + "\n";
         }
     }
     return out;

@@ -22,7 +22,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing::GameHarness;
 
-const fs::path kMakeupOnly = fs::path(ATELIER_TEST_DATA_DIR) / "makeup_only";
+using testing::kMakeupOnly;
 
 // Runs the harness's game with the bot until it stops (or the game-time limit passes).
 AutoplayBot::Outcome playWithBot(GameHarness& harness, AutoplayBot& bot, double limitSeconds) {
@@ -69,7 +69,8 @@ TEST(AutoplayBot, ALevelWithoutProgressIsReportedAsStuck) {
     options.stallSeconds = 1.0;
     AutoplayBot bot(harness.engine, *harness.game, harness.finger, options);
     ASSERT_EQ(playWithBot(harness, bot, 30.0), AutoplayBot::Outcome::Failed);
-    EXPECT_NE(bot.error().find("level 1 made no progress for 1 s of game time"), std::string::npos) << bot.error();
+    EXPECT_NE(bot.error().find("level 1 made no progress for 1 s of game time"), std::string::npos)
+        << bot.error();
 }
 
 TEST(AutoplayCommandLine, LevelsNeedsTheBotAndAPositiveCount) {

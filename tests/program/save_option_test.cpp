@@ -18,7 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path freshDir(const char* name) {
+fs::path freshOptionDir(const char* name) {
     const auto dir = fs::temp_directory_path() /
                      (std::string("atelier-saveopt-") + name + "-" + std::to_string(::getpid()));
     fs::remove_all(dir);
@@ -85,7 +85,7 @@ const std::vector<std::pair<const char*, StoredValue>> kDefaults = {
 };
 
 TEST(SaveOption, AFreshRunSavesEveryDefaultAndTheNextRunReadsThemBack) {
-    const auto dir = freshDir("fresh");
+    const auto dir = freshOptionDir("fresh");
     const RunResult first = run(dir, "--headless --seconds 1 --save s.db");
     ASSERT_EQ(first.status, 0) << first.output;
     {
@@ -108,7 +108,7 @@ TEST(SaveOption, AFreshRunSavesEveryDefaultAndTheNextRunReadsThemBack) {
 }
 
 TEST(SaveOption, WithoutSaveTheUsersDataFolderIsUsedAndMemoryKeepsNothing) {
-    const auto dir = freshDir("default");
+    const auto dir = freshOptionDir("default");
     ASSERT_EQ(run(dir, "--headless --frames 3").status, 0);
     EXPECT_TRUE(fs::exists(dir / "data/atelier/save.db"));
     fs::remove_all(dir / "data");
@@ -119,7 +119,7 @@ TEST(SaveOption, WithoutSaveTheUsersDataFolderIsUsedAndMemoryKeepsNothing) {
 }
 
 TEST(SaveOption, ACorruptSaveIsMovedAsideAndTheGameStarts) {
-    const auto dir = freshDir("corrupt");
+    const auto dir = freshOptionDir("corrupt");
     {
         FILE* f = std::fopen((dir / "save.db").c_str(), "wb");
         ASSERT_TRUE(f);
@@ -141,7 +141,7 @@ TEST(SaveOption, ACorruptSaveIsMovedAsideAndTheGameStarts) {
 }
 
 TEST(SaveOption, ASecondGameOnTheSameSaveStopsWithAClearMessage) {
-    const auto dir = freshDir("second");
+    const auto dir = freshOptionDir("second");
     auto held = openSave(dir / "s.db");  // a running game, as far as the save file can tell
     ASSERT_TRUE(held);
     held->setInt("Coin", 321);

@@ -16,7 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path freshDir(const char* name) {
+fs::path freshSaveDir(const char* name) {
     const auto dir =
         fs::temp_directory_path() / (std::string("atelier-save-") + name + "-" + std::to_string(::getpid()));
     fs::remove_all(dir);
@@ -40,7 +40,7 @@ fs::path freshDir(const char* name) {
 }
 
 TEST(SaveFile, ACoinChangeSurvivesTheGameBeingKilledRightAfterIt) {
-    const auto dir = freshDir("kill");
+    const auto dir = freshSaveDir("kill");
     const auto save = dir / "save.db";
     int fds[2];
     ASSERT_EQ(::pipe(fds), 0);
@@ -73,7 +73,7 @@ TEST(SaveFile, ACoinChangeSurvivesTheGameBeingKilledRightAfterIt) {
 }
 
 TEST(SaveFile, ASecondGameOnTheSameSaveIsRefusedWhileTheFirstRuns) {
-    const auto dir = freshDir("second");
+    const auto dir = freshSaveDir("second");
     const auto save = dir / "save.db";
     int fds[2];
     ASSERT_EQ(::pipe(fds), 0);

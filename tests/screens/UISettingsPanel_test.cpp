@@ -18,7 +18,7 @@ namespace {
 
 using namespace testing;
 
-constexpr double kFrame = GameHarness::kFrame;
+using testing::kFrame;
 
 struct SettingsFixture : ::testing::Test {
     void SetUp() override {

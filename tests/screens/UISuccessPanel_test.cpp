@@ -32,7 +32,7 @@ using testing::SoundCount;
 using testing::SpriteName;
 using testing::TraceLine;
 
-constexpr double kFrame = GameHarness::kFrame;
+using testing::kFrame;
 
 // The saved values a level is finished with.
 struct Finished {

@@ -11,7 +11,7 @@ namespace {
 
 using namespace testing;
 
-constexpr double kFrame = GameHarness::kFrame;
+using testing::kFrame;
 
 struct TutorialRun {
     GameHarness h;

@@ -12,6 +12,7 @@
 #include "platform/store/memory_key_value_store.h"
 #include "platform/ui/button.h"
 #include "platform/ui/rect_transform.h"
+#include "support/headless_clock.h"
 
 namespace atelier::testing {
 
@@ -119,7 +120,7 @@ class GameHarness {
         return std::nullopt;
     }
 
-    static constexpr double kFrame = 1.0 / 60.0;
+    static constexpr double kFrame = testing::kFrame;
     Engine engine;
     ScriptedPointerDevice finger;
     MemoryKeyValueStore memoryStore;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/headless_clock.h"
+
 #include <string>
 #include <vector>
 
@@ -11,7 +13,7 @@
 namespace atelier {
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
+using testing::kFrame;
 
 // An engine with a few clips of known length and the trace collected.
 class AudioServiceTest : public ::testing::Test {

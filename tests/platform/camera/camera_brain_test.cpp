@@ -11,7 +11,7 @@ namespace {
 
 using testing::vectorNear;
 
-constexpr float kFrame = 1.0f / 60.0f;
+constexpr float kBrainFrame = 1.0f / 60.0f;
 
 class CameraBrainTest : public ::testing::Test {
   protected:
@@ -35,8 +35,8 @@ class CameraBrainTest : public ::testing::Test {
     }
 
     void run(float seconds) {
-        const int frames = static_cast<int>(seconds / kFrame + 0.5f);
-        for (int i = 0; i < frames; ++i) brain->update(scene, kFrame);
+        const int frames = static_cast<int>(seconds / kBrainFrame + 0.5f);
+        for (int i = 0; i < frames; ++i) brain->update(scene, kBrainFrame);
     }
     Vector3 where() const { return camera->transform().position(); }
 
@@ -49,7 +49,7 @@ class CameraBrainTest : public ::testing::Test {
 };
 
 TEST_F(CameraBrainTest, TheFirstLiveCameraIsACut) {
-    run(kFrame);
+    run(kBrainFrame);
     EXPECT_EQ(brain->liveCamera(), a);
     EXPECT_FALSE(brain->isBlending());
     EXPECT_TRUE(vectorNear(where(), {0, 1, -5}));
@@ -57,9 +57,9 @@ TEST_F(CameraBrainTest, TheFirstLiveCameraIsACut) {
 }
 
 TEST_F(CameraBrainTest, ActivatingAPresetBlendsOverTheDefaultBlendTime) {
-    run(kFrame);
+    run(kBrainFrame);
     b->gameObject().setActive(true);  // the most recently activated of equal priority wins
-    run(kFrame);
+    run(kBrainFrame);
     EXPECT_EQ(brain->liveCamera(), b);
     EXPECT_TRUE(brain->isBlending());
     run(0.5f);
@@ -74,23 +74,23 @@ TEST_F(CameraBrainTest, ActivatingAPresetBlendsOverTheDefaultBlendTime) {
 
     // While live, the view follows the preset as it moves.
     b->transform().setPosition({10, 2, -5});
-    run(kFrame);
+    run(kBrainFrame);
     EXPECT_TRUE(vectorNear(where(), {10, 2, -5}));
 }
 
 TEST_F(CameraBrainTest, ReactivatingInOneFrameRetriggersTheSwitch) {
-    run(kFrame);
+    run(kBrainFrame);
     b->gameObject().setActive(true);
     run(2.0f);
     ASSERT_EQ(brain->liveCamera(), b);
     // Off and on within a frame is invisible to the brain unless the preset says so.
     a->gameObject().setActive(false);
     a->gameObject().setActive(true);
-    run(kFrame);
+    run(kBrainFrame);
     EXPECT_EQ(brain->liveCamera(), b);
     brain->defaultBlendTime = 0.5f;
     a->activate();
-    run(kFrame);
+    run(kBrainFrame);
     EXPECT_EQ(brain->liveCamera(), a);
     EXPECT_TRUE(brain->isBlending());
     run(0.5f);
@@ -98,20 +98,20 @@ TEST_F(CameraBrainTest, ReactivatingInOneFrameRetriggersTheSwitch) {
 
     // Activating the live camera again restarts its blend (from where the view is: no jump).
     a->activate();
-    run(kFrame);
+    run(kBrainFrame);
     EXPECT_TRUE(brain->isBlending());
     EXPECT_TRUE(vectorNear(where(), {0, 1, -5}));
 }
 
 TEST_F(CameraBrainTest, HigherPriorityWinsAndZeroBlendTimeCuts) {
-    run(kFrame);
+    run(kBrainFrame);
     a->priority = 20;
     b->gameObject().setActive(true);
-    run(kFrame);
+    run(kBrainFrame);
     EXPECT_EQ(brain->liveCamera(), a);
     brain->defaultBlendTime = 0.0f;
     a->gameObject().setActive(false);
-    run(kFrame);
+    run(kBrainFrame);
     EXPECT_EQ(brain->liveCamera(), b);
     EXPECT_FALSE(brain->isBlending());
     EXPECT_TRUE(vectorNear(where(), {10, 1, -5}));
@@ -121,10 +121,10 @@ TEST_F(CameraBrainTest, LookInputTurnsAPresetThatTakesIt) {
     a->lookDegreesPerUnit = {100, 100};
     float x = 0.1f;
     brain->inputAxis = [&x](std::string_view axis) { return axis == "Mouse X" ? x : 0.0f; };
-    run(kFrame);
+    run(kBrainFrame);
     EXPECT_NEAR(a->lookOffset().x, 10.0f, 1e-4f);
     x = 0.0f;
-    run(kFrame);
+    run(kBrainFrame);
     // Turned 10 degrees to the right about the world's up.
     EXPECT_TRUE(vectorNear(camera->transform().forward(),
                            {std::sin(glm::radians(10.0f)), 0, std::cos(glm::radians(10.0f))}));

@@ -1,6 +1,8 @@
 // The render part of the engine's frame: the scene's cameras under the overlay, camera brains after tweens.
 #include <gtest/gtest.h>
 
+#include "support/headless_clock.h"
+
 #include "platform/camera/camera_brain.h"
 #include "platform/engine/engine.h"
 #include "platform/headless/gl_driver_pin.h"
@@ -12,7 +14,7 @@
 namespace atelier {
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
+using testing::kFrame;
 
 TEST(EngineRenderTest, FramesDrawTheSceneCamerasUnderTheOverlay) {
     pinGlDriverForLeakChecks();

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/headless_clock.h"
+
 #include "platform/engine/engine.h"
 #include "platform/particles/effect_time.h"
 #include "platform/render/camera.h"
@@ -10,7 +12,7 @@
 namespace atelier {
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
+using testing::kFrame;
 
 // A system on the engine's fixed 60 fps clock, updated in the component phase like any in the game.
 class ParticleSystemTest : public ::testing::Test {

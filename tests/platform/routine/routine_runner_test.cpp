@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/headless_clock.h"
+
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -13,7 +15,7 @@
 namespace atelier {
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
+using testing::kFrame;
 
 struct RoutineTest : ::testing::Test {
     Engine engine;

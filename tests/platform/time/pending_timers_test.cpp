@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/headless_clock.h"
+
 #include "platform/engine/engine.h"
 #include "platform/routine/routine_runner.h"
 #include "platform/routine/running_routines.h"
@@ -11,7 +13,7 @@
 namespace atelier {
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
+using testing::kFrame;
 
 TEST(PendingTimers, EachFiresOnceAndClearCancelsTheOnesStillWaiting) {
     Engine engine;

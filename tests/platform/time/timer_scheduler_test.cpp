@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/headless_clock.h"
+
 #include <string>
 #include <vector>
 
@@ -10,7 +12,7 @@
 namespace atelier {
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
+using testing::kFrame;
 
 struct TimerTest : ::testing::Test {
     Engine engine;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/headless_clock.h"
+
 #include <cmath>
 #include <string>
 #include <vector>
@@ -12,12 +14,9 @@
 namespace atelier {
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
+using testing::kFrame;
 
-void runSeconds(Engine& engine, double seconds) {
-    const int frames = static_cast<int>(std::lround(seconds / kFrame));
-    for (int i = 0; i < frames; ++i) engine.runFrame(kFrame);
-}
+using testing::runSeconds;
 
 TweenSettings linear(float& value, float from, float to, double duration) {
     return tweenFromTo(&value, from, to, duration, [&value](float v) { value = v; }).setEase(Ease::Linear);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/headless_clock.h"
+
 #include <cmath>
 
 #include "../math/vector_matchers.h"
@@ -14,12 +16,9 @@ namespace {
 using testing::sameRotation;
 using testing::vectorNear;
 
-constexpr double kFrame = 1.0 / 60.0;
+using testing::kFrame;
 
-void runSeconds(Engine& engine, double seconds) {
-    const int frames = static_cast<int>(std::lround(seconds / kFrame));
-    for (int i = 0; i < frames; ++i) engine.runFrame(kFrame);
-}
+using testing::runSeconds;
 
 struct RotationCase {
     const char* name;

@@ -1,6 +1,8 @@
 // Eases, loops and time on the fixed 1/60 s clock, through the engine's frame.
 #include <gtest/gtest.h>
 
+#include "support/headless_clock.h"
+
 #include <cmath>
 
 #include "platform/engine/engine.h"
@@ -10,12 +12,9 @@
 namespace atelier {
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
+using testing::kFrame;
 
-void runSeconds(Engine& engine, double seconds) {
-    const int frames = static_cast<int>(std::lround(seconds / kFrame));
-    for (int i = 0; i < frames; ++i) engine.runFrame(kFrame);
-}
+using testing::runSeconds;
 
 struct LoopCase {
     const char* name;

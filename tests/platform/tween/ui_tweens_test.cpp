@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/headless_clock.h"
+
 #include <cmath>
 
 #include "platform/engine/engine.h"
@@ -9,12 +11,9 @@
 namespace atelier {
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
+using testing::kFrame;
 
-void runSeconds(Engine& engine, double seconds) {
-    const int frames = static_cast<int>(std::lround(seconds / kFrame));
-    for (int i = 0; i < frames; ++i) engine.runFrame(kFrame);
-}
+using testing::runSeconds;
 
 TEST(UiTweensTest, ElementsFadeFillAndSlide) {
     Engine engine;

@@ -16,7 +16,7 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-struct TraceLine {
+struct RecordedLine {
     std::string type;
     Json fields;
 };
@@ -24,7 +24,7 @@ struct TraceLine {
 // A bus whose observer writes down every named message, as the game's trace does.
 struct TracedBus {
     EventBus bus;
-    std::vector<TraceLine> lines;
+    std::vector<RecordedLine> lines;
 
     TracedBus() {
         bus.setObserver([this](std::string_view type, const Json& fields) {

@@ -27,7 +27,7 @@ namespace {
 using testing::GameHarness;
 using testing::TraceLine;
 
-constexpr double kFrame = GameHarness::kFrame;
+using testing::kFrame;
 
 struct MakeupStepTest : ::testing::Test {
     // Level 1 is played with these steps; the game is run up to the start button.
