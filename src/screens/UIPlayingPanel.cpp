@@ -37,6 +37,13 @@ Ref<T> refOf(T* component) {
     return component ? Ref<T>(*component) : Ref<T>();
 }
 
+// Whether the title bar follows its text's size.
+void SetTitleFitting(GameObject* bar, bool on) {
+    if (!bar) return;
+    if (auto* fitter = bar->getComponent<ContentSizeFitter>()) fitter->enabled = on;
+    if (auto* layout = bar->getComponent<HorizontalLayoutGroup>()) layout->enabled = on;
+}
+
 void SetLocalX(Transform& t, float x) {
     const Vector3 p = t.localPosition();
     t.setLocalPosition({x, p.y, p.z});
@@ -203,15 +210,10 @@ Routine UIPlayingPanel::TitleFitIE() {
     Transform* parent = Tex_Title ? Tex_Title->transform().parent() : nullptr;
     if (!parent) co_return;
     Ref<GameObject> bar(parent->gameObject());
-    auto setFitting = [&bar](bool on) {
-        if (!bar) return;
-        if (auto* fitter = bar->getComponent<ContentSizeFitter>()) fitter->enabled = on;
-        if (auto* layout = bar->getComponent<HorizontalLayoutGroup>()) layout->enabled = on;
-    };
     // Sized once to the new text by this frame's layout, then left alone.
-    setFitting(true);
+    SetTitleFitting(bar.get(), true);
     co_await endOfFrame();
-    setFitting(false);
+    SetTitleFitting(bar.get(), false);
 }
 
 void UIPlayingPanel::OnProcess(int process) {
