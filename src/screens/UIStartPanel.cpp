@@ -51,7 +51,8 @@ UIStartPanel::UIStartPanel(Engine& engine, Module_DataSave& dataSave, LevelShowI
       _levelShowIndex(levelShowIndex),
       _levelFacade(levelFacade),
       _dataInGame(dataInGame),
-      _mainCamera(std::move(mainCamera)) {}
+      _mainCamera(std::move(mainCamera)),
+      _adLoading(engine.timers()) {}
 
 UIStartPanel::~UIStartPanel() {
     *_alive = false;
@@ -282,35 +283,18 @@ Routine UIStartPanel::ShowStartButtonIE() {
 }
 
 void UIStartPanel::StartJudgeRewardAd() {
-    _adLoadingRotate.clear();
-    if (Image* loading = Img_AdsLoading.get()) {
-        loading->sprite = _atlas->GetSprite("AdsLoading");
-        loading->gameObject().getComponent<RectTransform>()->setSize({66, 66});
-        loading->transform().setLocalRotation(glm::identity<Quaternion>());
-    }
-    _engine.timers().everyFrame([this] {
-        if (Image* loading = Img_AdsLoading.get()) {
-            Transform& t = loading->transform();
-            t.setLocalRotation(t.localRotation() * glm::angleAxis(glm::radians(-2.0f), Vector3(0, 0, 1)));
-        }
-    }) | addTo(_adLoadingRotate);
-
+    _adLoading.Start(Img_AdsLoading, _atlas);
     Event_SDK_JudgeRewardAdState judge;
     std::weak_ptr<bool> alive = _alive;
     judge.m_callback = [this, alive] {
         if (alive.expired() || !*alive.lock()) return;
-        _adLoadingRotate.clear();
-        if (Image* loading = Img_AdsLoading.get()) {
-            loading->transform().setLocalRotation(glm::identity<Quaternion>());
-            loading->sprite = _atlas->GetSprite("AdLoaded_1");
-            loading->gameObject().getComponent<RectTransform>()->setSize({80, 66});
-        }
+        _adLoading.ShowLoaded();
     };
     _engine.bus().publish(judge);
 }
 
 void UIStartPanel::StopJudgeRewardAd() {
-    _adLoadingRotate.clear();
+    _adLoading.Stop();
     _engine.bus().publish(Event_SDK_StopJudgeRewardAdState{});
 }
 
@@ -365,7 +349,7 @@ void UIStartPanel::OnVipCloseClicked() {
 
 void UIStartPanel::LeaveVipLevel() {
     _showRoutine.clear();
-    _adLoadingRotate.clear();
+    _adLoading.Stop();
     _dataInGame.IsVip = false;
     _engine.bus().publish(Event_RemoveVip{});
     if (Btn_VIP_Start) Btn_VIP_Start->gameObject().setActive(false);

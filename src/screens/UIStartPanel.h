@@ -6,6 +6,7 @@
 #include "platform/routine/routine.h"
 #include "platform/scene/object_ref.h"
 #include "platform/ui/panel.h"
+#include "screens/AdLoadingSpinner.h"
 #include "screens/IStartPanel.h"
 
 namespace atelier {
@@ -88,10 +89,10 @@ class UIStartPanel : public UIPanel, public IStartPanel {
     Ref<CanvasGroup> _panelGroup, _stripGroup;
     float _storeX = 0.0f, _furnitureX = 0.0f;
 
-    CompositeDisposable _openButtons;      // the start buttons' clicks, made again on every opening
-    CompositeDisposable _stripRoutine;     // the level strip being built
-    CompositeDisposable _showRoutine;      // the buttons popping in
-    CompositeDisposable _adLoadingRotate;  // the spinning loading picture
+    CompositeDisposable _openButtons;   // the start buttons' clicks, made again on every opening
+    CompositeDisposable _stripRoutine;  // the level strip being built
+    CompositeDisposable _showRoutine;   // the buttons popping in
+    AdLoadingSpinner _adLoading;        // the VIP start button's sign while its ad is asked for
 };
 
 }  // namespace atelier

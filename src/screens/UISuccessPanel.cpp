@@ -33,6 +33,9 @@
 namespace atelier {
 namespace {
 
+// The ready sign on Claim; it keeps the loading sign's size.
+constexpr const char* kClaimAdReady = "AdLoaded_2";
+
 template <class T>
 Ref<T> refOf(T* component) {
     return component ? Ref<T>(*component) : Ref<T>();
@@ -61,7 +64,8 @@ UISuccessPanel::UISuccessPanel(Engine& engine, Module_DataInGame& dataInGame, Le
       _unlockObjFacade(unlockObjFacade),
       _specialEvent(specialEvent),
       _screenshot(std::move(screenshot)),
-      _camera(std::move(camera)) {}
+      _camera(std::move(camera)),
+      _adLoading(engine.timers()) {}
 
 UISuccessPanel::~UISuccessPanel() {
     *_alive = false;
@@ -129,29 +133,14 @@ void UISuccessPanel::PublishLevelEnd() {
 }
 
 void UISuccessPanel::M_judgeRewardAd() {
-    m_loadingRotatedisposable.clear();
-    _engine.timers().everyFrame([this] {
-        if (Image* loading = Img_AdsLoading.get()) {
-            Transform& t = loading->transform();
-            t.setLocalRotation(t.localRotation() * glm::angleAxis(glm::radians(-2.0f), Vector3(0, 0, 1)));
-        }
-    }) | addTo(m_loadingRotatedisposable);
-
+    _adLoading.Start(Img_AdsLoading, m_spriteAtlas);
     Event_SDK_JudgeRewardAdState judge;
     std::weak_ptr<bool> alive = _alive;
     judge.m_callback = [this, alive] {
         const auto flag = alive.lock();
-        if (flag && *flag) OnRewardLoadSuccess();
+        if (flag && *flag) _adLoading.ShowLoaded(kClaimAdReady, std::nullopt);
     };
     _engine.bus().publish(judge);
-}
-
-void UISuccessPanel::OnRewardLoadSuccess() {
-    m_loadingRotatedisposable.clear();
-    if (Image* loading = Img_AdsLoading.get()) {
-        loading->transform().setLocalRotation(glm::identity<Quaternion>());
-        if (m_spriteAtlas) loading->sprite = m_spriteAtlas->GetSprite("AdLoaded_2");
-    }
 }
 
 void UISuccessPanel::M_initVip() {
@@ -354,7 +343,7 @@ void UISuccessPanel::M_openNext() {
 }
 
 void UISuccessPanel::OnClose() {
-    m_loadingRotatedisposable.clear();
+    _adLoading.Stop();
     _engine.bus().publish(Event_SDK_StopJudgeRewardAdState{});
     _showing.clear();
     if (_pulse) {

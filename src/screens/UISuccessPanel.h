@@ -10,6 +10,7 @@
 #include "platform/scene/object_ref.h"
 #include "platform/tween/tween_manager.h"
 #include "platform/ui/panel.h"
+#include "screens/AdLoadingSpinner.h"
 #include "screens/ISuccessCoinCounter.h"
 
 namespace atelier {
@@ -70,7 +71,6 @@ class UISuccessPanel : public UIPanel, public ISuccessCoinCounter {
   private:
     void M_setClaimButton();
     void M_judgeRewardAd();
-    void OnRewardLoadSuccess();
     void M_initVip();
     void M_setCoinMultiply();
     void M_setCoinCount();
@@ -113,7 +113,8 @@ class UISuccessPanel : public UIPanel, public ISuccessCoinCounter {
     bool m_isVipLevel = false;
     bool _claimed = false;
     std::shared_ptr<SpriteAtlas> m_spriteAtlas;
-    CompositeDisposable m_loadingRotatedisposable;
+    // The ad sign on Claim; hidden while Claim is offered alone, it turns out of sight.
+    AdLoadingSpinner _adLoading;
     // What each showing starts; a second showing replaces it rather than adding to it.
     CompositeDisposable _showing;
     TweenId _pulse = 0;
