@@ -14,6 +14,7 @@
 #include "platform/ui/text.h"
 #include "platform/ui/ui_builder.h"
 #include "save/Module_DataSave.h"
+#include "screens/ButtonSound.h"
 #include "screens/IPrivacyConsent.h"
 #include "screens/PanelViewParts.h"
 

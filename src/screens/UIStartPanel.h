@@ -8,6 +8,7 @@
 #include "platform/ui/panel.h"
 #include "screens/AdLoadingSpinner.h"
 #include "screens/IStartPanel.h"
+#include "screens/ScreenLifetime.h"
 
 namespace atelier {
 
@@ -62,6 +63,7 @@ class UIStartPanel : public UIPanel, public IStartPanel {
     Routine BuildLevelStripIE();
     Routine ShowStartButtonIE();
     Routine PopIE(Ref<GameObject> object, bool elastic);
+    void FadePanel(bool shown);
     void OnShowStartButton();
     void PlaceTarget();
     void StartJudgeRewardAd();
@@ -79,8 +81,8 @@ class UIStartPanel : public UIPanel, public IStartPanel {
     Module_DataInGame& _dataInGame;
     std::function<Camera*()> _mainCamera;
     std::shared_ptr<SpriteAtlas> _atlas;
-    // Read by ad callbacks that may come after the panel is gone.
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    // Asked by ad callbacks that may come after the panel is gone.
+    ScreenLifetime _life;
 
     Ref<Button> Btn_Settings, Btn_Start, Btn_VIP_Start, Btn_VIP_Close, Btn_Furniture, Btn_Store;
     Ref<Image> Img_LevelBg, Img_AdsLoading;
