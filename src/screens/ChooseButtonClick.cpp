@@ -4,6 +4,7 @@
 #include "platform/core/event_bus.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/button.h"
+#include "screens/ButtonSound.h"
 #include "shared/events/StepEvents.h"
 
 namespace atelier {
@@ -17,7 +18,7 @@ void ChooseButtonClick::Bind(EventBus& bus, AudioService& audio) {
         Event_ChooseButtonClick message;
         message._index = static_cast<int>(self->transform().siblingIndex());
         bus.publish(message);
-        (void)audio.play("按钮_AudNor");
+        (void)audio.play(kButtonSound);
     });
 }
 

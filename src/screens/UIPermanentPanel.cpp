@@ -11,39 +11,24 @@
 #include "platform/ui/text.h"
 #include "platform/ui/ui_builder.h"
 #include "save/Module_DataSave.h"
+#include "screens/PanelViewParts.h"
 
 namespace atelier {
 
 void UIPermanentPanel::OnInit() {
     std::shared_ptr<SpriteAtlas> atlas = _atlases.load(content::kUiAtlasName);
-    auto sprite = [&](const char* name) { return atlas ? atlas->GetSprite(name) : SpritePtr(); };
 
     // The pill in the top-right corner; the counter only shows, so nothing here takes the finger.
     GameObject& group = createUiObject(*root(), "CoinGroup");
     placeUi(group, {1.0f, 1.0f}, {230.0f, 72.0f}, {-150.0f, -72.0f});
-    Image& pill = group.addComponent<Image>();
-    pill.sprite = sprite("Title_Bg");
-    pill.type = Image::Type::Sliced;
-    pill.raycastTarget = false;
+    addSlicedBackground(group, spriteOf(atlas, "Title_Bg"));
     _group = Ref<CanvasGroup>(group.addComponent<CanvasGroup>());
     _group->blocksRaycasts = false;
 
-    GameObject& coin = createUiObject(group, "Img_Coin");
-    placeUi(coin, {0.0f, 0.5f}, {86.0f, 86.0f}, {8.0f, 2.0f});
-    Image& coinImage = coin.addComponent<Image>();
-    coinImage.sprite = sprite("Coin");
-    coinImage.raycastTarget = false;
-    _coin = Ref<Image>(coinImage);
-
-    GameObject& text = createUiObject(group, "Text_Coin");
-    placeUi(text, {0.5f, 0.5f}, {150.0f, 64.0f}, {26.0f, 0.0f});
-    Text& label = text.addComponent<Text>();
-    label.fontSize = 38;
-    label.color = Color::white();
-    label.shadow = true;
-    label.wrap = false;
-    label.raycastTarget = false;
-    _text = Ref<Text>(label);
+    _coin = Ref<Image>(
+        addPicture(group, "Img_Coin", spriteOf(atlas, "Coin"), {0.0f, 0.5f}, {86.0f, 86.0f}, {8.0f, 2.0f}));
+    _text = Ref<Text>(addCaption(group, "Text_Coin", "", 38, kMiddle, {150.0f, 64.0f}, {26.0f, 0.0f},
+                                 {.shadow = true, .wrap = false}));
 
     _dataSave.Coin.subscribe([counter = _text](int coins) {
         if (Text* t = counter.get()) t->text = std::to_string(coins);

@@ -14,7 +14,9 @@
 #include "platform/ui/text.h"
 #include "platform/ui/ui_builder.h"
 #include "save/Module_DataSave.h"
+#include "screens/ButtonSound.h"
 #include "screens/IPrivacyConsent.h"
+#include "screens/PanelViewParts.h"
 
 namespace atelier {
 namespace {
@@ -24,28 +26,10 @@ const Color kInk = Color::fromBytes(120, 72, 100);
 constexpr const char* kSwitchOn = "SettingsButton_开";
 constexpr const char* kSwitchOff = "SettingsButton_关";
 
-Text& addText(GameObject& parent, const char* name, const char* caption, int size, glm::vec2 anchor,
-              glm::vec2 box, glm::vec2 at, Color color, TextAnchor alignment = TextAnchor::MiddleCenter) {
-    Text& text = addLabel(parent, name, caption, size, color, anchor, box, at);
-    text.alignment = alignment;
-    text.wrap = false;
-    return text;
-}
-
-Image& addPicture(GameObject& parent, const char* name, SpritePtr sprite, glm::vec2 anchor, glm::vec2 size,
-                  glm::vec2 at) {
-    GameObject& object = createUiObject(parent, name);
-    placeUi(object, anchor, size, at);
-    Image& image = object.addComponent<Image>();
-    image.sprite = std::move(sprite);
-    return image;
-}
-
 }  // namespace
 
 void UISettingsPanel::BuildView() {
     std::shared_ptr<SpriteAtlas> atlas = _atlases.load(content::kUiAtlasName);
-    auto sprite = [&](const std::string& name) { return atlas ? atlas->GetSprite(name) : SpritePtr(); };
     GameObject& panel = *root();
 
     // The screen behind dims and takes no touches while the window is up.
@@ -54,23 +38,16 @@ void UISettingsPanel::BuildView() {
     // Without an ads service there is never a privacy button: the window closes up below the switches.
     const float height = _privacy ? kWindowHeight : kWindowHeight - kPolicyRowHeight;
     GameObject& window = createUiObject(panel, "Window");
-    placeUi(window, {0.5f, 0.5f}, {600.0f, height}, {0.0f, 30.0f});
-    Image& frame = window.addComponent<Image>();
-    frame.sprite = sprite("Panel_Bg");
-    frame.type = Image::Type::Sliced;
+    placeUi(window, kMiddle, {600.0f, height}, {0.0f, 30.0f});
+    addSlicedBackground(window, spriteOf(atlas, "Panel_Bg"), Touch::Catches);
 
-    Image& ribbon =
-        addPicture(window, "Img_Title", sprite("Button_Pink"), {0.5f, 1.0f}, {340.0f, 104.0f}, {0.0f, -4.0f});
-    ribbon.type = Image::Type::Sliced;
-    ribbon.raycastTarget = false;
-    Text& title = addText(ribbon.gameObject(), "Text_Title", "设置", 48, {0.5f, 0.5f}, {300.0f, 80.0f},
-                          {0.0f, 6.0f}, Color::white());
-    title.shadow = true;
-    title.shadowColor = Color::fromBytes(190, 70, 120, 160);
+    Image& ribbon = addSlicedPicture(window, "Img_Title", spriteOf(atlas, "Button_Pink"), {0.5f, 1.0f},
+                                     {340.0f, 104.0f}, {0.0f, -4.0f});
+    addCaption(ribbon.gameObject(), "Text_Title", "设置", 48, kMiddle, {300.0f, 80.0f}, {0.0f, 6.0f},
+               {.shadow = true, .shadowColor = Color::fromBytes(190, 70, 120, 160), .wrap = false});
 
-    Image& close =
-        addPicture(window, "Btn_Close", sprite("Icon_Close"), {1.0f, 1.0f}, {88.0f, 88.0f}, {-30.0f, -30.0f});
-    _close = Ref<Button>(close.gameObject().addComponent<Button>());
+    _close = Ref<Button>(addButton(window, "Btn_Close", spriteOf(atlas, "Icon_Close"), {1.0f, 1.0f},
+                                   {88.0f, 88.0f}, {-30.0f, -30.0f}));
 
     // One row per switch: its icon, its name, and the switch itself.
     auto row = [&](const char* name, const char* icon, const char* caption, float y) {
@@ -79,27 +56,23 @@ void UISettingsPanel::BuildView() {
         Image& plate = line.addComponent<Image>();
         plate.color = Color::fromBytes(255, 236, 243);
         plate.raycastTarget = false;
-        addPicture(line, "Icon", sprite(icon), {0.0f, 0.5f}, {92.0f, 92.0f}, {64.0f, 0.0f}).raycastTarget =
-            false;
-        addText(line, "Text", caption, 42, {0.0f, 0.5f}, {180.0f, 70.0f}, {210.0f, 0.0f}, kInk,
-                TextAnchor::MiddleLeft);
-        Image& toggle = addPicture(line, (std::string("Btn_") + name).c_str(), sprite(kSwitchOn),
-                                   {1.0f, 0.5f}, {180.0f, 90.0f}, {-106.0f, 0.0f});
-        return Ref<Button>(toggle.gameObject().addComponent<Button>());
+        addPicture(line, "Icon", spriteOf(atlas, icon), {0.0f, 0.5f}, {92.0f, 92.0f}, {64.0f, 0.0f});
+        addCaption(line, "Text", caption, 42, {0.0f, 0.5f}, {180.0f, 70.0f}, {210.0f, 0.0f},
+                   {.color = kInk, .wrap = false, .alignment = TextAnchor::MiddleLeft});
+        return Ref<Button>(addButton(line, std::string("Btn_") + name, spriteOf(atlas, kSwitchOn),
+                                     {1.0f, 0.5f}, {180.0f, 90.0f}, {-106.0f, 0.0f}));
     };
     _sound = row("Sound", "Icon_Sound", "音效", -160.0f);
     _vibration = row("Vibration", "Icon_Vibration", "震动", -300.0f);
 
-    Image& policy =
-        addPicture(window, "Btn_Policy", sprite("Button_Blue"), {0.5f, 0.0f}, {320.0f, 96.0f}, {0.0f, 80.0f});
-    policy.type = Image::Type::Sliced;
-    Text& policyText = addText(policy.gameObject(), "Text", "隐私设置", 38, {0.5f, 0.5f}, {280.0f, 70.0f},
-                               {0.0f, 4.0f}, Color::white());
-    policyText.shadow = true;
-    _policy = Ref<Button>(policy.gameObject().addComponent<Button>());
+    Button& policy = addButton(window, "Btn_Policy", spriteOf(atlas, "Button_Blue"), {0.5f, 0.0f},
+                               {320.0f, 96.0f}, {0.0f, 80.0f}, Image::Type::Sliced);
+    addCaption(policy.gameObject(), "Text", "隐私设置", 38, kMiddle, {280.0f, 70.0f}, {0.0f, 4.0f},
+               {.shadow = true, .wrap = false});
+    _policy = Ref<Button>(policy);
 
-    addText(window, "Text_Tip", "轻触开关即可切换", 26, {0.5f, 1.0f}, {500.0f, 40.0f}, {0.0f, -396.0f},
-            Color::fromBytes(190, 150, 170));
+    addCaption(window, "Text_Tip", "轻触开关即可切换", 26, {0.5f, 1.0f}, {500.0f, 40.0f}, {0.0f, -396.0f},
+               {.color = Color::fromBytes(190, 150, 170), .wrap = false});
 }
 
 void UISettingsPanel::OnInit() {

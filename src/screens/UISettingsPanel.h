@@ -20,7 +20,6 @@ class TweenManager;
 class UISettingsPanel : public UIPanel {
   public:
     static constexpr const char* kName = "UISettingsPanel";
-    static constexpr const char* kButtonSound = "按钮_AudNor";
     static constexpr double kFadeTime = 0.2;
     static constexpr float kWindowHeight = 560.0f;
     static constexpr float kPolicyRowHeight = 110.0f;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include <fmt/format.h>
 #include <spdlog/spdlog.h>
 
 #include "content/sprites/ui_sprites.h"
@@ -21,6 +20,8 @@
 #include "platform/ui/text.h"
 #include "platform/ui/ui_layout.h"
 #include "save/Module_DataSave.h"
+#include "screens/ButtonSound.h"
+#include "screens/LevelMission.h"
 #include "shared/Module_DataInGame.h"
 #include "shared/events/AdsEvents.h"
 #include "shared/events/GameFlowEvents.h"
@@ -28,13 +29,6 @@
 
 namespace atelier {
 namespace {
-
-constexpr const char* kButtonSound = "按钮_AudNor";
-
-template <class T>
-Ref<T> refOf(T* component) {
-    return component ? Ref<T>(*component) : Ref<T>();
-}
 
 void subscribeClick(const Ref<Button>& button, CompositeDisposable& into, std::function<void()> action) {
     if (Button* b = button.get())
@@ -51,27 +45,28 @@ UIStartPanel::UIStartPanel(Engine& engine, Module_DataSave& dataSave, LevelShowI
       _levelShowIndex(levelShowIndex),
       _levelFacade(levelFacade),
       _dataInGame(dataInGame),
-      _mainCamera(std::move(mainCamera)) {}
+      _mainCamera(std::move(mainCamera)),
+      _adLoading(engine.timers()) {}
 
 UIStartPanel::~UIStartPanel() {
-    *_alive = false;
+    _life.End();
 }
 
 void UIStartPanel::OnInit() {
     _atlas = _engine.panels().atlases().load(content::kUiAtlasName);
     BuildView(*root(), *_atlas);
-    Btn_Settings = refOf(find<Button>("Btn_Settings"));
-    Btn_Start = refOf(find<Button>("Btn_Start"));
-    Btn_VIP_Start = refOf(find<Button>("Btn_VIP_Start"));
-    Btn_VIP_Close = refOf(find<Button>("Btn_VIP_Close"));
-    Btn_Furniture = refOf(find<Button>("Btn_Furniture"));
-    Btn_Store = refOf(find<Button>("Btn_Store"));
-    Img_LevelBg = refOf(find<Image>("Img_LevelBg"));
-    Img_AdsLoading = refOf(find<Image>("Img_AdsLoading"));
-    Group = refOf(find<RectTransform>("Group"));
-    Target = refOf(find<RectTransform>("Target"));
-    Level_Now = refOf(find<Text>("Level_Now"));
-    Level_Next = refOf(find<Text>("Level_Next"));
+    Btn_Settings = find<Button>("Btn_Settings");
+    Btn_Start = find<Button>("Btn_Start");
+    Btn_VIP_Start = find<Button>("Btn_VIP_Start");
+    Btn_VIP_Close = find<Button>("Btn_VIP_Close");
+    Btn_Furniture = find<Button>("Btn_Furniture");
+    Btn_Store = find<Button>("Btn_Store");
+    Img_LevelBg = find<Image>("Img_LevelBg");
+    Img_AdsLoading = find<Image>("Img_AdsLoading");
+    Group = find<RectTransform>("Group");
+    Target = find<RectTransform>("Target");
+    Level_Now = find<Text>("Level_Now");
+    Level_Next = find<Text>("Level_Next");
 
     _engine.bus().subscribe<Event_ShowStartButton>([this](const Event_ShowStartButton&) {
         OnShowStartButton();
@@ -195,15 +190,17 @@ void UIStartPanel::ShowLevel() {
 }
 
 void UIStartPanel::M_hidePanel() {
-    _engine.tweens().killTarget(_panelGroup.get());
-    _engine.tweens().start(canvasGroupAlpha(_panelGroup, 0.0f, 0.1));
-    setTouchEnabled(false);
+    FadePanel(false);
 }
 
 void UIStartPanel::M_hide2ShowPanel() {
+    FadePanel(true);
+}
+
+void UIStartPanel::FadePanel(bool shown) {
     _engine.tweens().killTarget(_panelGroup.get());
-    _engine.tweens().start(canvasGroupAlpha(_panelGroup, 1.0f, 0.1));
-    setTouchEnabled(true);
+    _engine.tweens().start(canvasGroupAlpha(_panelGroup, shown ? 1.0f : 0.0f, 0.1));
+    setTouchEnabled(shown);
 }
 
 void UIStartPanel::OnShowStartButton() {
@@ -282,35 +279,16 @@ Routine UIStartPanel::ShowStartButtonIE() {
 }
 
 void UIStartPanel::StartJudgeRewardAd() {
-    _adLoadingRotate.clear();
-    if (Image* loading = Img_AdsLoading.get()) {
-        loading->sprite = _atlas->GetSprite("AdsLoading");
-        loading->gameObject().getComponent<RectTransform>()->setSize({66, 66});
-        loading->transform().setLocalRotation(glm::identity<Quaternion>());
-    }
-    _engine.timers().everyFrame([this] {
-        if (Image* loading = Img_AdsLoading.get()) {
-            Transform& t = loading->transform();
-            t.setLocalRotation(t.localRotation() * glm::angleAxis(glm::radians(-2.0f), Vector3(0, 0, 1)));
-        }
-    }) | addTo(_adLoadingRotate);
-
+    _adLoading.Start(Img_AdsLoading, _atlas);
     Event_SDK_JudgeRewardAdState judge;
-    std::weak_ptr<bool> alive = _alive;
-    judge.m_callback = [this, alive] {
-        if (alive.expired() || !*alive.lock()) return;
-        _adLoadingRotate.clear();
-        if (Image* loading = Img_AdsLoading.get()) {
-            loading->transform().setLocalRotation(glm::identity<Quaternion>());
-            loading->sprite = _atlas->GetSprite("AdLoaded_1");
-            loading->gameObject().getComponent<RectTransform>()->setSize({80, 66});
-        }
+    judge.m_callback = [this, alive = _life.watch()] {
+        if (alive()) _adLoading.ShowLoaded();
     };
     _engine.bus().publish(judge);
 }
 
 void UIStartPanel::StopJudgeRewardAd() {
-    _adLoadingRotate.clear();
+    _adLoading.Stop();
     _engine.bus().publish(Event_SDK_StopJudgeRewardAdState{});
 }
 
@@ -319,10 +297,7 @@ void UIStartPanel::OnStartClicked() {
     if (Button* start = Btn_Start.get()) start->interactable = false;
     _engine.bus().publish(Event_GameStateChange{GameStateChange::Start});
     PlayButtonSound();
-    Event_SDK_MissionCustom mission;
-    mission._Name = "LevelStart";
-    mission._Parameters["Level"] = fmt::format("{:0>4}", _levelFacade.Level());
-    _engine.bus().publish(mission);
+    _engine.bus().publish(LevelMission("LevelStart", _levelFacade.Level()));
 }
 
 void UIStartPanel::OnVipStartClicked() {
@@ -332,12 +307,11 @@ void UIStartPanel::OnVipStartClicked() {
     Event_SDK_OpenRewardAd open;
     open.m_Name = RewardAdName::RewardAd_EnterVipLevel_;
     open.m_Info.m_Level = _levelFacade.Level();
-    std::weak_ptr<bool> alive = _alive;
     EventBus& bus = _engine.bus();
     Module_DataInGame& dataInGame = _dataInGame;
     Ref<Button> button = Btn_VIP_Start;
-    open.m_Callback = [this, alive, &bus, &dataInGame, button](AdState state) {
-        const bool panelAlive = !alive.expired() && *alive.lock();
+    open.m_Callback = [this, alive = _life.watch(), &bus, &dataInGame, button](AdState state) {
+        const bool panelAlive = alive();
         switch (state) {
             case AdState::PlayComplete:
                 bus.publish(Event_GameStateChange{GameStateChange::Start});
@@ -365,7 +339,7 @@ void UIStartPanel::OnVipCloseClicked() {
 
 void UIStartPanel::LeaveVipLevel() {
     _showRoutine.clear();
-    _adLoadingRotate.clear();
+    _adLoading.Stop();
     _dataInGame.IsVip = false;
     _engine.bus().publish(Event_RemoveVip{});
     if (Btn_VIP_Start) Btn_VIP_Start->gameObject().setActive(false);

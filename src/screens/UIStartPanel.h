@@ -6,7 +6,9 @@
 #include "platform/routine/routine.h"
 #include "platform/scene/object_ref.h"
 #include "platform/ui/panel.h"
+#include "screens/AdLoadingSpinner.h"
 #include "screens/IStartPanel.h"
+#include "screens/ScreenLifetime.h"
 
 namespace atelier {
 
@@ -61,6 +63,7 @@ class UIStartPanel : public UIPanel, public IStartPanel {
     Routine BuildLevelStripIE();
     Routine ShowStartButtonIE();
     Routine PopIE(Ref<GameObject> object, bool elastic);
+    void FadePanel(bool shown);
     void OnShowStartButton();
     void PlaceTarget();
     void StartJudgeRewardAd();
@@ -78,8 +81,8 @@ class UIStartPanel : public UIPanel, public IStartPanel {
     Module_DataInGame& _dataInGame;
     std::function<Camera*()> _mainCamera;
     std::shared_ptr<SpriteAtlas> _atlas;
-    // Read by ad callbacks that may come after the panel is gone.
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    // Asked by ad callbacks that may come after the panel is gone.
+    ScreenLifetime _life;
 
     Ref<Button> Btn_Settings, Btn_Start, Btn_VIP_Start, Btn_VIP_Close, Btn_Furniture, Btn_Store;
     Ref<Image> Img_LevelBg, Img_AdsLoading;
@@ -88,10 +91,10 @@ class UIStartPanel : public UIPanel, public IStartPanel {
     Ref<CanvasGroup> _panelGroup, _stripGroup;
     float _storeX = 0.0f, _furnitureX = 0.0f;
 
-    CompositeDisposable _openButtons;      // the start buttons' clicks, made again on every opening
-    CompositeDisposable _stripRoutine;     // the level strip being built
-    CompositeDisposable _showRoutine;      // the buttons popping in
-    CompositeDisposable _adLoadingRotate;  // the spinning loading picture
+    CompositeDisposable _openButtons;   // the start buttons' clicks, made again on every opening
+    CompositeDisposable _stripRoutine;  // the level strip being built
+    CompositeDisposable _showRoutine;   // the buttons popping in
+    AdLoadingSpinner _adLoading;        // the VIP start button's sign while its ad is asked for
 };
 
 }  // namespace atelier

@@ -22,7 +22,9 @@
 #include "platform/ui/raw_image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "screens/ButtonSound.h"
 #include "screens/IOutfitPhoto.h"
+#include "screens/LevelMission.h"
 #include "screens/UIBlackMaskPanel.h"
 #include "shared/Module_DataInGame.h"
 #include "shared/events/AdsEvents.h"
@@ -33,10 +35,8 @@
 namespace atelier {
 namespace {
 
-template <class T>
-Ref<T> refOf(T* component) {
-    return component ? Ref<T>(*component) : Ref<T>();
-}
+// The ready sign on Claim; it keeps the loading sign's size.
+constexpr const char* kClaimAdReady = "AdLoaded_2";
 
 template <class T>
 void setShown(const Ref<T>& element, bool shown) {
@@ -61,10 +61,11 @@ UISuccessPanel::UISuccessPanel(Engine& engine, Module_DataInGame& dataInGame, Le
       _unlockObjFacade(unlockObjFacade),
       _specialEvent(specialEvent),
       _screenshot(std::move(screenshot)),
-      _camera(std::move(camera)) {}
+      _camera(std::move(camera)),
+      _adLoading(engine.timers()) {}
 
 UISuccessPanel::~UISuccessPanel() {
-    *_alive = false;
+    _life.End();
 }
 
 Vector3 UISuccessPanel::CoinTextWorldPosition() const {
@@ -85,18 +86,18 @@ void UISuccessPanel::OnInit() {
     } else {
         spdlog::error("{}: the atlas {} is missing; the screen has no view", kName, content::kUiAtlasName);
     }
-    Message = refOf(find<RectTransform>("Message"));
-    Picture = refOf(find<RawImage>("Picture"));
-    Btn_Claim = refOf(find<Button>("Btn_Claim"));
-    Btn_Close = refOf(find<Button>("Btn_Close"));
-    Reward = refOf(find<RectTransform>("Reward"));
-    Text_Coin = refOf(find<Text>("Text_Coin"));
-    Img_AdsLoading = refOf(find<Image>("Img_AdsLoading"));
-    Img_Multiple = refOf(find<Image>("Img_Multiple"));
-    Unlock = refOf(find<RectTransform>("Unlock"));
-    Img_Unlock = refOf(find<Image>("Img_Unlock"));
-    Img_UnlockSlider = refOf(find<Image>("Img_UnlockSlider"));
-    Tex_UnlockProcess = refOf(find<Text>("Tex_UnlockProcess"));
+    Message = find<RectTransform>("Message");
+    Picture = find<RawImage>("Picture");
+    Btn_Claim = find<Button>("Btn_Claim");
+    Btn_Close = find<Button>("Btn_Close");
+    Reward = find<RectTransform>("Reward");
+    Text_Coin = find<Text>("Text_Coin");
+    Img_AdsLoading = find<Image>("Img_AdsLoading");
+    Img_Multiple = find<Image>("Img_Multiple");
+    Unlock = find<RectTransform>("Unlock");
+    Img_Unlock = find<Image>("Img_Unlock");
+    Img_UnlockSlider = find<Image>("Img_UnlockSlider");
+    Tex_UnlockProcess = find<Text>("Tex_UnlockProcess");
 
     _mainCanvasGroup = Ref<CanvasGroup>(root()->addComponent<CanvasGroup>());
     _mainCanvasGroup->alpha = 0.0f;
@@ -122,36 +123,16 @@ void UISuccessPanel::OnOpen(PanelData*) {
 }
 
 void UISuccessPanel::PublishLevelEnd() {
-    Event_SDK_MissionCustom mission;
-    mission._Name = "LevelEnd";
-    mission._Parameters["Level"] = fmt::format("{:0>4}", _levelFacade.Level());
-    _engine.bus().publish(mission);
+    _engine.bus().publish(LevelMission("LevelEnd", _levelFacade.Level()));
 }
 
 void UISuccessPanel::M_judgeRewardAd() {
-    m_loadingRotatedisposable.clear();
-    _engine.timers().everyFrame([this] {
-        if (Image* loading = Img_AdsLoading.get()) {
-            Transform& t = loading->transform();
-            t.setLocalRotation(t.localRotation() * glm::angleAxis(glm::radians(-2.0f), Vector3(0, 0, 1)));
-        }
-    }) | addTo(m_loadingRotatedisposable);
-
+    _adLoading.Start(Img_AdsLoading, m_spriteAtlas);
     Event_SDK_JudgeRewardAdState judge;
-    std::weak_ptr<bool> alive = _alive;
-    judge.m_callback = [this, alive] {
-        const auto flag = alive.lock();
-        if (flag && *flag) OnRewardLoadSuccess();
+    judge.m_callback = [this, alive = _life.watch()] {
+        if (alive()) _adLoading.ShowLoaded(kClaimAdReady, std::nullopt);
     };
     _engine.bus().publish(judge);
-}
-
-void UISuccessPanel::OnRewardLoadSuccess() {
-    m_loadingRotatedisposable.clear();
-    if (Image* loading = Img_AdsLoading.get()) {
-        loading->transform().setLocalRotation(glm::identity<Quaternion>());
-        if (m_spriteAtlas) loading->sprite = m_spriteAtlas->GetSprite("AdLoaded_2");
-    }
 }
 
 void UISuccessPanel::M_initVip() {
@@ -264,15 +245,11 @@ void UISuccessPanel::SetUnlockProcessNum(const UnlockPercentInfo& info) {
     m_unlockProcess = info.m_StartPercent;
     const float from = static_cast<float>(info.m_StartPercent);
     const float to = static_cast<float>(info.m_EndPercent);
-    std::weak_ptr<bool> alive = _alive;
+    const ScreenLifetime::Watch alive = _life.watch();
     TweenSettings count = tweenFromTo(&m_unlockProcess, from, to, 1.2, [this, alive](float value) {
-        const auto flag = alive.lock();
-        if (flag && *flag) m_unlockProcess = static_cast<int>(std::lround(value));
+        if (alive()) m_unlockProcess = static_cast<int>(std::lround(value));
     });
-    count.alive = [alive] {
-        const auto flag = alive.lock();
-        return flag && *flag;
-    };
+    count.alive = alive;
     _engine.tweens().start(std::move(count));
 }
 
@@ -354,7 +331,7 @@ void UISuccessPanel::M_openNext() {
 }
 
 void UISuccessPanel::OnClose() {
-    m_loadingRotatedisposable.clear();
+    _adLoading.Stop();
     _engine.bus().publish(Event_SDK_StopJudgeRewardAdState{});
     _showing.clear();
     if (_pulse) {

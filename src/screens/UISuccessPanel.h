@@ -10,7 +10,9 @@
 #include "platform/scene/object_ref.h"
 #include "platform/tween/tween_manager.h"
 #include "platform/ui/panel.h"
+#include "screens/AdLoadingSpinner.h"
 #include "screens/ISuccessCoinCounter.h"
+#include "screens/ScreenLifetime.h"
 
 namespace atelier {
 
@@ -40,7 +42,6 @@ class UISuccessPanel : public UIPanel, public ISuccessCoinCounter {
     static constexpr const char* kName = "UISuccessPanel";
     static constexpr const char* kShutterSound = "照相_咔嚓_AudNor";
     static constexpr const char* kProgressSound = "结算物品进度增长时_AudNor";
-    static constexpr const char* kButtonSound = "按钮_AudNor";
     // The photo's render target and the part of it read back.
     static constexpr int kPhotoWidth = 425;
     static constexpr int kPhotoHeight = 573;
@@ -70,7 +71,6 @@ class UISuccessPanel : public UIPanel, public ISuccessCoinCounter {
   private:
     void M_setClaimButton();
     void M_judgeRewardAd();
-    void OnRewardLoadSuccess();
     void M_initVip();
     void M_setCoinMultiply();
     void M_setCoinCount();
@@ -98,8 +98,8 @@ class UISuccessPanel : public UIPanel, public ISuccessCoinCounter {
     Module_SpecialEvent& _specialEvent;
     std::function<IOutfitPhoto*()> _screenshot;
     std::function<Camera*()> _camera;
-    // Read by the ad callback, which may come after the panel is gone.
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    // Asked by the ad callback and the percentage's tween, which may come after the panel is gone.
+    ScreenLifetime _life;
 
     Ref<RectTransform> Message, Reward, Unlock;
     Ref<RawImage> Picture;
@@ -113,7 +113,8 @@ class UISuccessPanel : public UIPanel, public ISuccessCoinCounter {
     bool m_isVipLevel = false;
     bool _claimed = false;
     std::shared_ptr<SpriteAtlas> m_spriteAtlas;
-    CompositeDisposable m_loadingRotatedisposable;
+    // The ad sign on Claim; hidden while Claim is offered alone, it turns out of sight.
+    AdLoadingSpinner _adLoading;
     // What each showing starts; a second showing replaces it rather than adding to it.
     CompositeDisposable _showing;
     TweenId _pulse = 0;

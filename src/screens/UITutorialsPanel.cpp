@@ -11,6 +11,7 @@
 #include "platform/ui/sprite_atlas.h"
 #include "platform/ui/ui_builder.h"
 #include "platform/ui/ui_canvas.h"
+#include "screens/PanelViewParts.h"
 
 namespace atelier {
 
@@ -20,9 +21,8 @@ double UITutorialsPanel::DragDuration(glm::vec2 from, glm::vec2 to) {
 
 void UITutorialsPanel::OnInit() {
     std::shared_ptr<SpriteAtlas> atlas = _atlases.load(content::kUiAtlasName);
-    auto sprite = [&](const char* name) { return atlas ? atlas->GetSprite(name) : SpritePtr(); };
-    _idleHand = sprite("小手-1");
-    _pressingHand = sprite("小手-2");
+    _idleHand = spriteOf(atlas, "小手-1");
+    _pressingHand = spriteOf(atlas, "小手-2");
 
     // The hint shows only: touches go to the step underneath.
     setTouchEnabled(false);
@@ -30,12 +30,8 @@ void UITutorialsPanel::OnInit() {
     _gesture = Ref<RectTransform>(placeUi(gesture, {0.5f, 0.5f}, {10.0f, 10.0f}));
 
     // The glow of the touch, centred on the finger tip, under the hand.
-    GameObject& light = createUiObject(gesture, "Img_Light");
-    placeUi(light, {0.5f, 0.5f}, {128.0f, 128.0f});
-    Image& lightImage = light.addComponent<Image>();
-    lightImage.sprite = sprite("TapLight");
-    lightImage.raycastTarget = false;
-    _imgLight = Ref<Image>(lightImage);
+    _imgLight = Ref<Image>(
+        addPicture(gesture, "Img_Light", spriteOf(atlas, "TapLight"), {0.5f, 0.5f}, {128.0f, 128.0f}));
 
     // The hand's picture points up-left; its pivot is the finger tip, so the tip sits on the point.
     GameObject& hand = createUiObject(gesture, "Img_Gesture");

@@ -14,6 +14,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/raw_image.h"
 #include "platform/ui/text.h"
+#include "screens/ButtonSound.h"
 #include "screens/UIPermanentPanel.h"
 #include "screens/stand_in_panels.h"
 #include "screens_test_support.h"
@@ -285,7 +286,7 @@ TEST(UISuccessPanel, RunsItsSequenceOnTime) {
     const TraceLine* collect = s.h.find("Event_CollectCoin");
     ASSERT_TRUE(collect);
     const double claimedAt = collect->t;
-    const std::size_t claimSound = static_cast<std::size_t>(SoundCount(s.h, UISuccessPanel::kButtonSound));
+    const std::size_t claimSound = static_cast<std::size_t>(SoundCount(s.h, kButtonSound));
     EXPECT_EQ(claimSound, 1u);
     const TraceLine* next = s.h.runUntil("Event_GameStateChange", "_GameStateChange", "NextLevelPart1", 3.0);
     ASSERT_TRUE(next);
@@ -304,7 +305,7 @@ TEST(UISuccessPanel, ASecondTapOnClaimDoesNothing) {
     s.h.tap("Btn_Claim");
     s.h.advance(1.0);
     EXPECT_EQ(Count(s.h, "Event_CollectCoin"), 1);
-    EXPECT_EQ(SoundCount(s.h, UISuccessPanel::kButtonSound), 1);
+    EXPECT_EQ(SoundCount(s.h, kButtonSound), 1);
     EXPECT_EQ(Services(s.h).dataSave->Coin.value(), coins + 150);
     EXPECT_EQ(s.ledOn(), (std::vector<std::string>{"NextLevelPart1"}));
     // The level is credited once.
