@@ -19,6 +19,7 @@
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_layout.h"
+#include "screens/ButtonSound.h"
 #include "screens/ChoiceRow.h"
 #include "screens/ChooseButtonClick.h"
 #include "shared/Module_DataInGame.h"
@@ -28,14 +29,8 @@
 namespace atelier {
 namespace {
 
-constexpr const char* kButtonSound = "按钮_AudNor";
 constexpr const char* kSelected = "选中框";
 constexpr const char* kUnselected = "未选中框";
-
-template <class T>
-Ref<T> refOf(T* component) {
-    return component ? Ref<T>(*component) : Ref<T>();
-}
 
 // Whether the title bar follows its text's size.
 void SetTitleFitting(GameObject* bar, bool on) {
@@ -67,16 +62,16 @@ UIPlayingPanel::UIPlayingPanel(Engine& engine, LevelFacade& levelFacade, Module_
 void UIPlayingPanel::OnInit() {
     _atlas = _engine.panels().atlases().load(content::kUiAtlasName);
     BuildView(*root(), *_atlas);
-    TitleGroup = refOf(findObject("TitleGroup"));
-    Tex_Title = refOf(find<Text>("Tex_Title"));
-    Tex_Process = refOf(find<Text>("Tex_Process"));
-    Slider_Process = refOf(find<Slider>("Slider_Process"));
-    Img_Order = refOf(find<Image>("Img_Order"));
-    Img_Prompt = refOf(find<Image>("Img_Prompt"));
-    Btn_Next = refOf(find<Button>("Btn_Next"));
-    ChooseGroup = refOf(find<RectTransform>("ChooseGroup"));
-    ChooseNailPolish = refOf(find<RectTransform>("ChooseNailPolish"));
-    NailPolishGroup = refOf(find<RectTransform>("NailPolishGroup"));
+    TitleGroup = findObject("TitleGroup");
+    Tex_Title = find<Text>("Tex_Title");
+    Tex_Process = find<Text>("Tex_Process");
+    Slider_Process = find<Slider>("Slider_Process");
+    Img_Order = find<Image>("Img_Order");
+    Img_Prompt = find<Image>("Img_Prompt");
+    Btn_Next = find<Button>("Btn_Next");
+    ChooseGroup = find<RectTransform>("ChooseGroup");
+    ChooseNailPolish = find<RectTransform>("ChooseNailPolish");
+    NailPolishGroup = find<RectTransform>("NailPolishGroup");
 
     _panelGroup = Ref<CanvasGroup>(root()->addComponent<CanvasGroup>());
     _panelGroup->alpha = 0.0f;
