@@ -21,7 +21,7 @@
 namespace atelier {
 namespace {
 
-const Color kInk = Color::fromBytes(120, 72, 100);
+const Color kSettingsInk = Color::fromBytes(120, 72, 100);
 // "SettingsButton_" + "开" (on) or "关" (off).
 constexpr const char* kSwitchOn = "SettingsButton_开";
 constexpr const char* kSwitchOff = "SettingsButton_关";
@@ -58,7 +58,7 @@ void UISettingsPanel::BuildView() {
         plate.raycastTarget = false;
         addPicture(line, "Icon", spriteOf(atlas, icon), {0.0f, 0.5f}, {92.0f, 92.0f}, {64.0f, 0.0f});
         addCaption(line, "Text", caption, 42, {0.0f, 0.5f}, {180.0f, 70.0f}, {210.0f, 0.0f},
-                   {.color = kInk, .wrap = false, .alignment = TextAnchor::MiddleLeft});
+                   {.color = kSettingsInk, .wrap = false, .alignment = TextAnchor::MiddleLeft});
         return Ref<Button>(addButton(line, std::string("Btn_") + name, spriteOf(atlas, kSwitchOn),
                                      {1.0f, 0.5f}, {180.0f, 90.0f}, {-106.0f, 0.0f}));
     };
