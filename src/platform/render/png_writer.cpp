@@ -12,6 +12,8 @@
 namespace atelier {
 namespace {
 
+constexpr int kPngCompressionLevel = 1;
+
 bool fail(std::string* error, const std::string& message) {
     if (error) *error = message;
     return false;
@@ -49,7 +51,9 @@ bool writePng(const std::string& path, const PixelImage& image, std::string* err
     std::vector<std::uint8_t> opaque = image.rgba;
     for (std::size_t i = 3; i < opaque.size(); i += 4) opaque[i] = 255;
 
-    // Encode to memory first so that a file-system failure can be reported with the system's reason.
+    // Encode to memory first so that a file-system failure can be reported with the system's reason. The
+    // fastest deflate level: a screenshot is still lossless, at a fraction of the default level's cost.
+    stbi_write_png_compression_level = kPngCompressionLevel;
     std::vector<unsigned char> encoded;
     if (!stbi_write_png_to_func(appendBytes, &encoded, image.width, image.height, 4, opaque.data(),
                                 image.width * 4)) {
