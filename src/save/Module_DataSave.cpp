@@ -59,4 +59,16 @@ void Module_DataSave::M_PreSaveLevel() {
     _prefs.SetInt("Level", Level.value() + 1);
 }
 
+bool Module_DataSave::M_HoldChanges() {
+    return _prefs.HoldWrites();
+}
+
+bool Module_DataSave::M_CommitChanges() {
+    return _prefs.CommitHeldWrites();
+}
+
+bool Module_DataSave::M_HoldingChanges() const {
+    return _prefs.HoldingWrites();
+}
+
 }  // namespace atelier

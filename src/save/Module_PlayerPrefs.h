@@ -1,13 +1,14 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/disposable.h"
 #include "platform/core/reactive_property.h"
+#include "platform/store/key_value_store.h"
 
 namespace atelier {
-
-class IKeyValueStore;
 
 // Makes self-saving observable values on the key-value store. Each Create... call loads the key (or the
 // default when it is missing or holds the wrong kind) into `property` and subscribes a writer that
@@ -34,8 +35,21 @@ class Module_PlayerPrefs {
     void SetBool(std::string_view key, bool value);
     void SetString(std::string_view key, std::string_view value);
 
+    // Holds every write from now on, instead of storing it, until CommitHeldWrites() stores them all in
+    // one transaction: a run killed in between keeps none of them. Reads see the held values. False
+    // (and nothing changes) when writes are already held; whoever holds them commits.
+    bool HoldWrites();
+    // Stores the held writes together and stops holding; false when the store refused them.
+    bool CommitHeldWrites();
+    bool HoldingWrites() const { return _held.has_value(); }
+
   private:
+    std::optional<StoredValue> Read(std::string_view key) const;
+    void Write(std::string_view key, StoredValue value);
+
     IKeyValueStore& _store;
+    // The writes held since HoldWrites(), one per key, the latest value.
+    std::optional<std::vector<StoredWrite>> _held;
 };
 
 }  // namespace atelier
