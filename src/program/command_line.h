@@ -27,7 +27,7 @@ struct RunOptions {
     bool validate = false;                  // `atelier validate`: check the documents and stop
     std::optional<PreviewRequest> preview;  // `atelier preview NAME ...`: draw one asset and stop
     bool autoplay = false;                  // --autoplay: the bot plays instead of the mouse
-    int autoplayLevels = 0;                 // --levels N: the bot stops once N levels are credited; 0 plays on
+    int autoplayLevels = 0;  // --levels N: the bot stops once N levels are credited; 0 plays on
 };
 
 struct ParsedCommandLine {

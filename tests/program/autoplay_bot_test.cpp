@@ -69,7 +69,8 @@ TEST(AutoplayBot, ALevelWithoutProgressIsReportedAsStuck) {
     options.stallSeconds = 1.0;
     AutoplayBot bot(harness.engine, *harness.game, harness.finger, options);
     ASSERT_EQ(playWithBot(harness, bot, 30.0), AutoplayBot::Outcome::Failed);
-    EXPECT_NE(bot.error().find("level 1 made no progress for 1 s of game time"), std::string::npos) << bot.error();
+    EXPECT_NE(bot.error().find("level 1 made no progress for 1 s of game time"), std::string::npos)
+        << bot.error();
 }
 
 TEST(AutoplayCommandLine, LevelsNeedsTheBotAndAPositiveCount) {
