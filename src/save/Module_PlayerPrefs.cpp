@@ -108,8 +108,14 @@ bool Module_PlayerPrefs::CommitHeldWrites() {
 }
 
 Disposable Module_PlayerPrefs::CreateIntReactiveProperty(ReactiveProperty<int>& property,
-                                                         std::string_view key, int defaultValue) {
-    property.set(GetInt(key, defaultValue));
+                                                         std::string_view key, int defaultValue,
+                                                         SavedIntRange range) {
+    const int loaded = GetInt(key, defaultValue);
+    const int kept = std::clamp(loaded, range.min, range.max);
+    if (kept != loaded)
+        spdlog::warn("saved value \"{}\" is {}, outside {} to {}; using {}", key, loaded, range.min,
+                     range.max, kept);
+    property.set(kept);
     return property.subscribe([this, key = std::string(key)](const int& value) { SetInt(key, value); });
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,12 +16,19 @@ namespace atelier {
 // stores every value the property publishes under the same key. The first delivery writes the loaded or
 // default value straight back, so after the first start every key exists in the store. The returned
 // disposable is the writer; keep it as long as the property.
+// The values an integer key can meaningfully hold; a saved value outside is brought to the nearest end
+// on load, with a warning (a damaged or hand-edited save must not overflow the game's sums).
+struct SavedIntRange {
+    int min = std::numeric_limits<int>::min();
+    int max = std::numeric_limits<int>::max();
+};
+
 class Module_PlayerPrefs {
   public:
     explicit Module_PlayerPrefs(IKeyValueStore& store);
 
     Disposable CreateIntReactiveProperty(ReactiveProperty<int>& property, std::string_view key,
-                                         int defaultValue);
+                                         int defaultValue, SavedIntRange range = SavedIntRange{});
     // Stored as 1 (true) or 0 (false); reads true exactly when the stored integer is 1.
     Disposable CreateBoolReactiveProperty(ReactiveProperty<bool>& property, std::string_view key,
                                           bool defaultValue);
