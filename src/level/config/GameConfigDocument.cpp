@@ -20,21 +20,7 @@ Path child(Path path, const std::string& key) {
 }
 
 std::string quoted(const std::string& text) {
-    return "\"" + text + "\"";
-}
-
-std::optional<int> wholeNumber(const json& value) {
-    if (value.is_number_unsigned()) {
-        const auto v = value.get<std::uint64_t>();
-        if (v <= static_cast<std::uint64_t>(std::numeric_limits<int>::max())) return static_cast<int>(v);
-        return std::nullopt;
-    }
-    if (value.is_number_integer()) {
-        const auto v = value.get<std::int64_t>();
-        if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max())
-            return static_cast<int>(v);
-    }
-    return std::nullopt;
+    return "\"" + Abridged(text) + "\"";
 }
 
 class GameConfigReader {
@@ -197,9 +183,9 @@ class GameConfigReader {
             _doc.fail(child(at, member), "missing; expected a whole number");
             return false;
         }
-        std::optional<int> number = wholeNumber(*it);
+        std::optional<int> number = JsonDocument::WholeNumber(*it);
         if (!number) {
-            _doc.fail(child(at, member), "expected a whole number, found " + JsonDocument::KindOf(*it));
+            _doc.fail(child(at, member), JsonDocument::NotAWholeNumber(*it));
             return false;
         }
         out = *number;
@@ -225,6 +211,7 @@ class GameConfigReader {
             failSteps(stepsAt, parsed.error);
             return;
         }
+        for (const std::string& ignored : parsed.ignored) failSteps(stepsAt, ignored);
         const int firstRoom = StepTable::ByCode(parsed.steps.front().code)->room;
         for (std::size_t i = 0; i < parsed.steps.size(); ++i) {
             const LevelStep& step = parsed.steps[i];
