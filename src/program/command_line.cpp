@@ -84,6 +84,7 @@ void addRunOptions(CLI::App& app, RunOptions& o, RunValues& values) {
     app.add_option("--data", o.dataFolder, "documents folder (default: the shipped data/)")
         ->check(CLI::ExistingDirectory);
     app.add_flag("--autoplay", o.autoplay, "a bot plays like a player through the real input path");
+    app.add_flag("--monkey", o.monkey, "random taps, holds and drags anywhere, from --seed (soak runs)");
     values.levelsOption =
         app.add_option("--levels", o.autoplayLevels, "with --autoplay: stop once N levels have been credited")
             ->check(CLI::PositiveNumber);
@@ -146,6 +147,7 @@ std::optional<std::string> readStopAndScreenshots(RunOptions& o, const RunValues
 // Fills in the run's stop, screenshots and backend from what was parsed; the usage error when the options
 // do not go together.
 std::optional<std::string> completeRunOptions(RunOptions& o, const RunValues& values, int argc) {
+    if (o.monkey && o.autoplay) return "error: --monkey and --autoplay both want the finger; choose one\n";
     if (*values.levelsOption && !o.autoplay)
         return "error: --levels N counts the levels the bot plays; it needs --autoplay\n";
     if (*values.saveOption && o.savePath.empty())

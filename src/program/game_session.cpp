@@ -26,6 +26,7 @@
 #include "platform/store/memory_key_value_store.h"
 #include "platform/trace/trace_writer.h"
 #include "program/autoplay_bot.h"
+#include "program/monkey_finger.h"
 #include "program/screenshot_schedule.h"
 #include "program/stop_signal.h"
 #include "program/validate_command.h"
@@ -163,7 +164,7 @@ void openBackend(const RunOptions& options, Engine& engine, Backend& backend) {
     } else {
         backend.window = std::make_unique<SdlWindow>();
         backend.display = std::make_unique<SdlWindowDisplay>(*backend.window);
-        if (options.autoplay)
+        if (options.autoplay || options.monkey)
             backend.useScriptedFinger();
         else
             backend.pointer = std::make_unique<SdlPointerDevice>(*backend.window);
@@ -189,8 +190,16 @@ struct RunScreenshots {
 
 // Runs frames until the run's stop, the window closing or the bot's end; 1 when a screenshot could not be
 // written.
-int runFrames(Engine& engine, const RunOptions& options, SdlWindow* window, AutoplayBot* bot,
-              RunScreenshots& screenshots, const std::function<void()>& everySecond) {
+// Who moves the finger (the bot, the monkey or neither) and what runs once a second of game time.
+struct RunHooks {
+    AutoplayBot* bot = nullptr;
+    MonkeyFinger* monkey = nullptr;
+    std::function<void()> everySecond;
+};
+
+int runFrames(Engine& engine, const RunOptions& options, SdlWindow* window, RunScreenshots& screenshots,
+              const RunHooks& hooks) {
+    AutoplayBot* bot = hooks.bot;
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     double lastSecond = 0;
@@ -198,7 +207,7 @@ int runFrames(Engine& engine, const RunOptions& options, SdlWindow* window, Auto
         // What the run has written so far reaches the disk at least once a second of game time.
         if (const double second = std::floor(engine.clock().time()); second > lastSecond) {
             lastSecond = second;
-            everySecond();
+            hooks.everySecond();
         }
         double delta = 1.0 / engine.clock().targetFrameRate();
         if (window) {
@@ -211,6 +220,7 @@ int runFrames(Engine& engine, const RunOptions& options, SdlWindow* window, Auto
             bot->beforeFrame();
             if (bot->outcome() != AutoplayBot::Outcome::Playing) break;
         }
+        if (hooks.monkey) hooks.monkey->beforeFrame();
         if (screenshots.schedule.dueBy(engine.clock().time() + delta * engine.clock().timeScale()))
             engine.requestRender();
         engine.runFrame(delta);
@@ -241,7 +251,10 @@ int playGame(Engine& engine, const RunOptions& options, IKeyValueStore& store, B
         botOptions.seed = options.seed;
         bot = std::make_unique<AutoplayBot>(engine, *game, *backend.botFinger, botOptions);
     }
-    const int status = runFrames(engine, options, backend.window.get(), bot.get(), screenshots, everySecond);
+    std::unique_ptr<MonkeyFinger> monkey;
+    if (options.monkey) monkey = std::make_unique<MonkeyFinger>(*backend.botFinger, options.seed);
+    const int status =
+        runFrames(engine, options, backend.window.get(), screenshots, {bot.get(), monkey.get(), everySecond});
     if (status != 0 || stopSignal() != 0) return status;
     if (bot) return reportAutoplay(*bot, options, engine.clock().time());
     return status;

@@ -67,6 +67,7 @@ TEST(CommandLine, BadNumbersAndUnreachableScreenshotsAreRefused) {
              {{"--seconds", "3", "--screenshot", "a.png", "--at", "10"}, "a.png"},
              {{"--frames", "60", "--screenshot", "a.png", "--at", "1.5"}, "a.png"},
              {{"--save", ""}, "--save"},
+             {{"--monkey", "--autoplay"}, "--monkey"},
          }) {
         std::string joined;
         for (const char* arg : args) joined += std::string(arg) + " ";
