@@ -56,6 +56,15 @@ struct Accounting {
     CompositeDisposable probes;
 };
 
+// A save at the start of `level` (shown as the same number), the unlock progress at `percent`.
+MemoryKeyValueStore saveAt(int level, int percent) {
+    MemoryKeyValueStore store;
+    store.setInt("Level", level);
+    store.setInt("ShowLevel", level);
+    store.setInt("NowUnlockPercent", percent);
+    return store;
+}
+
 TEST(Module_DataActing, CoinsGainedAreAddedAsTheyCome) {
     MemoryKeyValueStore store;
     Accounting a(store);
@@ -79,10 +88,7 @@ TEST(Module_DataActing, CoinsGainedAreAddedAsTheyCome) {
 }
 
 TEST(Module_DataActing, AVipCyclePlayedThenAVipCycleDeclined) {
-    MemoryKeyValueStore store;
-    store.setInt("Level", 5);
-    store.setInt("ShowLevel", 5);
-    store.setInt("NowUnlockPercent", 50);
+    MemoryKeyValueStore store = saveAt(5, 50);
     Accounting a(store);
     Module_DataSave& save = *a.s->dataSave;
 
@@ -154,10 +160,7 @@ std::string storedCredit(const MemoryKeyValueStore& store) {
 }
 
 TEST(Module_DataActing, AFinishedLevelIsStoredInOneTransactionFromClaimToCrediting) {
-    MemoryKeyValueStore store;
-    store.setInt("Level", 3);
-    store.setInt("ShowLevel", 3);
-    store.setInt("NowUnlockPercent", 50);
+    MemoryKeyValueStore store = saveAt(3, 50);
     Accounting a(store);
     Module_DataSave& save = *a.s->dataSave;
     const std::string before = storedCredit(store);
@@ -185,10 +188,7 @@ TEST(Module_DataActing, AFinishedLevelIsStoredInOneTransactionFromClaimToCrediti
 }
 
 TEST(Module_DataActing, ADeclinedVipLevelMovesTheCounterAndTheUnlockProgressTogether) {
-    MemoryKeyValueStore store;
-    store.setInt("Level", 5);
-    store.setInt("ShowLevel", 5);
-    store.setInt("NowUnlockPercent", 50);
+    MemoryKeyValueStore store = saveAt(5, 50);
     Accounting a(store);
     a.h.engine.bus().publish(Event_GameStateChange{GameStateChange::Success});
     a.finishLevel();
