@@ -1,9 +1,11 @@
 #include "level/config/GameConfigDocument.h"
+#include "content/AccessoryCatalogue.h"
 
 #include <array>
 #include <limits>
 #include <set>
 
+#include "content/AccessoryCatalogue.h"
 #include "level/StepTable.h"
 #include "level/config/HtmlColor.h"
 #include "level/config/StepStr.h"
@@ -267,6 +269,11 @@ class GameConfigReader {
             case StepDocumentCheck::None:
                 break;
         }
+        if (row.kind == PlayProcessStates::Makeup && hasNeeds)
+            for (int number : step.needs)
+                if (!content::findAccessory(number))
+                    failSteps(stepsAt, name + " offers accessory " + std::to_string(number) +
+                                           ", which is not among the game's accessories (Makeup_N)");
     }
 
     // A fault of a level's steps; `clothAt` faults name the garment instead.

@@ -166,6 +166,9 @@ TEST(GameConfigDocument, NamesTheDocumentLineAndPathOfEveryFault) {
          "GameConfig.json:7: Levels/2/ClothIndex: the whole number 3000000000 is too large; whole numbers "
          "here "
          "run from -2147483648 to 2147483647"},
+        {{{6, R"(    "1": { "CharacterIndex": 1, "ClothIndex": 1, "StepStr": "1,4+1+3_77777" },)"}},
+         "GameConfig.json:6: Levels/1/StepStr: step 2 (Makeup, code 4) offers accessory 77777, which is not "
+         "among the game's accessories (Makeup_N)"},
         {{{7, R"(    "2": { "CharacterIndex": 2, "ClothIndex": 1e400, "StepStr": "7+1" },)"}},
          "GameConfig.json:7: the number 1e400 is too large to be read"},
         {{{6, R"(    "1": { "CharacterIndex": 1, "ClothIndex": 1, "StepStr": "1" )"}},
