@@ -44,8 +44,9 @@ def run(binary, args, timeout):
 
 
 def read_save(path):
-    """The full integrity check's answer and the saved counters."""
-    db = sqlite3.connect(f"file:{path}?mode=ro", uri=True)
+    """The full integrity check's answer and the saved counters. Opened as the next game would open it: a
+    killed game's journal is rolled forward first, which needs write access."""
+    db = sqlite3.connect(path)
     try:
         check = db.execute("PRAGMA integrity_check").fetchone()[0]
         values = dict(db.execute("SELECT key, value FROM prefs").fetchall())

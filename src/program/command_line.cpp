@@ -132,7 +132,9 @@ std::optional<std::string> readStopAndScreenshots(RunOptions& o, const RunValues
                std::to_string(values.shotTimes.size()) + " times)\n";
     // With a fixed frame time the end of the run is known now: a screenshot after it would never be taken.
     std::optional<double> end = o.seconds;
-    if (o.frames) end = std::min(end.value_or(kLongestSeconds), static_cast<double>(*o.frames) / 60.0);
+    // Frames are 1/60 s each without a window; a window's frames take as long as they take.
+    if (o.frames && o.headless)
+        end = std::min(end.value_or(kLongestSeconds), static_cast<double>(*o.frames) / 60.0);
     for (std::size_t i = 0; i < values.shotFiles.size(); ++i) {
         double at = 0;
         if (auto error = readSeconds("--at", values.shotTimes[i], at)) return error;
@@ -153,13 +155,12 @@ std::optional<std::string> completeRunOptions(RunOptions& o, const RunValues& va
     if (*values.saveOption && o.savePath.empty())
         return "error: --save needs a file (or \":memory:\" to keep nothing); leave it out for the usual "
                "save\n";
-    if (auto error = readStopAndScreenshots(o, values)) return error;
     if (argc <= 1 && !displayAvailable()) {
         o.demo = true;
         o.headless = true;
     }
     if (!o.headless && !displayAvailable()) o.headless = true;
-    return std::nullopt;
+    return readStopAndScreenshots(o, values);
 }
 
 }  // namespace

@@ -65,7 +65,7 @@ TEST(CommandLine, BadNumbersAndUnreachableScreenshotsAreRefused) {
              {{"--screenshot", "a.png", "--at", "nan"}, "--at"},
              {{"--screenshot", "a.png", "--at", "-2"}, "--at"},
              {{"--seconds", "3", "--screenshot", "a.png", "--at", "10"}, "a.png"},
-             {{"--frames", "60", "--screenshot", "a.png", "--at", "1.5"}, "a.png"},
+             {{"--headless", "--frames", "60", "--screenshot", "a.png", "--at", "1.5"}, "a.png"},
              {{"--save", ""}, "--save"},
              {{"--monkey", "--autoplay"}, "--monkey"},
          }) {
