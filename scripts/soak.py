@@ -266,7 +266,7 @@ def monkey(args, binary, out):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("checks", nargs="*", default=["kill", "fuzz", "monkey"], choices=["kill", "fuzz", "monkey"])
+    parser.add_argument("checks", nargs="*", help="kill, fuzz and/or monkey (default: all three)")
     parser.add_argument("--short", action="store_true", help="the quick form CI runs (a minute or two)")
     parser.add_argument("--binary", default=str(ROOT / "build/release/atelier"),
                         help="the game to soak (build/asan/atelier for the sanitizer build)")
@@ -291,8 +291,11 @@ def main():
     out = Path(args.out)
     out.mkdir(parents=True, exist_ok=True)
     checks = {"kill": kill_loop, "fuzz": fuzz, "monkey": monkey}
+    unknown = [name for name in args.checks if name not in checks]
+    if unknown:
+        sys.exit(f"soak: unknown check {unknown[0]}; the checks are kill, fuzz and monkey")
     ok = True
-    for name in args.checks:
+    for name in args.checks or list(checks):
         started = time.time()
         ok = checks[name](args, binary, out) and ok
         print(f"{name}: {time.time() - started:.0f} s")
