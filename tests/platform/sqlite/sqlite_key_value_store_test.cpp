@@ -227,6 +227,20 @@ TEST_F(SqliteKeyValueStoreTest, AnUnreadableSaveIsMovedAsideIntactAndAFreshSaveS
              openOk();
              sql("CREATE TABLE notes(text TEXT)");
          }},
+        {"a save cut short by one byte",
+         [&] {
+             {
+                 auto store = openOk();
+                 store->setInt("Level", 4);
+                 store->setInt("Coin", 520);
+             }
+             sql("PRAGMA wal_checkpoint(TRUNCATE)");
+             std::string bytes = contents(path);
+             bytes.pop_back();
+             write(path, bytes);
+             fs::remove(path.string() + "-wal");
+             fs::remove(path.string() + "-shm");
+         }},
         {"a damaged key index",
          [&] {
              {
