@@ -12,6 +12,14 @@
 #include "shared/events/GameFlowEvents.h"
 
 namespace atelier {
+namespace {
+
+// The next counter value; a counter already at the largest saved integer stays there.
+int SafeIncrement(int value) {
+    return value < std::numeric_limits<int>::max() ? value + 1 : value;
+}
+
+}  // namespace
 
 Module_DataActing::Module_DataActing(EventBus& bus, Module_DataInGame& dataInGame, Module_DataSave& dataSave,
                                      UnlockObjFacade& unlockObjFacade, LevelFacade& levelFacade)
@@ -23,7 +31,24 @@ Module_DataActing::Module_DataActing(EventBus& bus, Module_DataInGame& dataInGam
 
 void Module_DataActing::Initialize() {
     _bus.subscribe<Event_GameStateChange>([this](const Event_GameStateChange& message) {
-        if (message._GameStateChange == GameStateChange::NextLevelPart1) LevelCredited();
+        switch (message._GameStateChange) {
+            case GameStateChange::Success:
+                // From the last step to the crediting, everything the level earns (the coins on Claim,
+                // the unlocks and rewards of the screens after it) is stored with the level's counters.
+                _dataSave.M_CommitChanges();
+                _dataSave.M_HoldChanges();
+                break;
+            case GameStateChange::NextLevelPart1:
+                LevelCredited();
+                _dataSave.M_CommitChanges();
+                break;
+            case GameStateChange::Start:
+                // A level is being played: nothing of a finished one may still be held.
+                _dataSave.M_CommitChanges();
+                break;
+            default:
+                break;
+        }
     }) | addTo(_subscriptions);
     _bus.subscribe<Event_CollectCoin>([this](const Event_CollectCoin& message) {
         CoinsGained(message.m_GetCoin);
@@ -42,8 +67,8 @@ void Module_DataActing::LevelCredited() {
         _dataSave.M_PreSaveLevel();
         return;
     }
-    _dataSave.Level = _dataSave.Level.value() + 1;
-    _dataSave.ShowLevel = _dataSave.ShowLevel.value() + 1;
+    _dataSave.Level = SafeIncrement(_dataSave.Level.value());
+    _dataSave.ShowLevel = SafeIncrement(_dataSave.ShowLevel.value());
     _unlockObjFacade.M_AddUnlockPercent();
     _bus.publish(Event_AnalyseLevel{});
 }
@@ -56,9 +81,12 @@ void Module_DataActing::CoinsGained(int coins) {
 }
 
 void Module_DataActing::VipLevelDeclined() {
-    _dataSave.Level = _dataSave.Level.value() + 1;
+    // The counter and the unlock progress move on together or not at all.
+    const bool held = _dataSave.M_HoldChanges();
+    _dataSave.Level = SafeIncrement(_dataSave.Level.value());
     _unlockObjFacade.M_AddUnlockPercent();
     _dataInGame.IsVip = false;
+    if (held) _dataSave.M_CommitChanges();
     _bus.publish(Event_AnalyseLevel{});
 }
 

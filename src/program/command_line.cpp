@@ -1,7 +1,11 @@
 #include "program/command_line.h"
 
+#include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <sstream>
+
+#include <fmt/format.h>
 
 #include <CLI/CLI.hpp>
 
@@ -16,33 +20,71 @@ constexpr const char* kDescription =
 // What the game run's options are read into before they become RunOptions, and the options whose
 // presence matters.
 struct RunValues {
-    double seconds = 0;
-    std::uint64_t frames = 0;
+    // Numbers are read as text and checked here: the library takes "nan", "-1" for a count and
+    // out-of-range digits in ways that would run forever.
+    std::string seconds;
+    std::string frames;
     std::vector<std::string> shotFiles;
-    std::vector<double> shotTimes;
+    std::vector<std::string> shotTimes;
     CLI::Option* secondsOption = nullptr;
     CLI::Option* framesOption = nullptr;
     CLI::Option* levelsOption = nullptr;
+    CLI::Option* saveOption = nullptr;
 };
+
+// The longest run the command line asks for: eleven days of game time, far past any soak.
+constexpr double kLongestSeconds = 1'000'000.0;
+constexpr std::uint64_t kMostFrames = 60'000'000;
+
+// What a bad number is shown as: at most this many characters of it.
+std::string shown(const std::string& text) {
+    constexpr std::size_t kLongest = 24;
+    return text.size() > kLongest ? text.substr(0, kLongest) + "..." : text;
+}
+
+// A number of seconds of game time, from 0 to kLongestSeconds; the usage error otherwise.
+std::optional<std::string> readSeconds(const char* option, const std::string& text, double& out) {
+    const auto error = [&] {
+        return fmt::format("error: {} takes seconds of game time from 0 to {:.0f}, got \"{}\"\n", option,
+                           kLongestSeconds, shown(text));
+    };
+    double value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value) || value < 0 ||
+        value > kLongestSeconds)
+        return error();
+    out = value;
+    return std::nullopt;
+}
+
+// A whole number of frames, from 0 to kMostFrames; the usage error otherwise.
+std::optional<std::string> readFrames(const std::string& text, std::uint64_t& out) {
+    std::uint64_t value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size() || value > kMostFrames)
+        return fmt::format("error: --frames takes a whole number of frames from 0 to {}, got \"{}\"\n",
+                           kMostFrames, shown(text));
+    out = value;
+    return std::nullopt;
+}
 
 void addRunOptions(CLI::App& app, RunOptions& o, RunValues& values) {
     app.add_flag("--headless", o.headless, "no window; fixed frame time of 1/60 s");
-    values.secondsOption = app.add_option("--seconds", values.seconds, "stop after S seconds of game time")
-                               ->check(CLI::NonNegativeNumber);
+    values.secondsOption = app.add_option("--seconds", values.seconds, "stop after S seconds of game time");
     values.framesOption = app.add_option("--frames", values.frames, "stop after N frames");
     app.add_option("--seed", o.seed, "random seed")->capture_default_str();
-    app.add_option(
+    values.saveOption = app.add_option(
         "--save", o.savePath,
         "save database (default: $XDG_DATA_HOME/atelier/save.db or ~/.local/share/atelier/save.db; "
         "\":memory:\" keeps nothing)");
     app.add_option("--trace", o.tracePath, "write a trace: one JSON object per line");
     app.add_option("--screenshot", values.shotFiles,
                    "write a 720 x 1280 PNG of the screen (with --at, repeatable)");
-    app.add_option("--at", values.shotTimes, "game time in seconds of the screenshot before it (repeatable)")
-        ->check(CLI::NonNegativeNumber);
+    app.add_option("--at", values.shotTimes, "game time in seconds of the screenshot before it (repeatable)");
     app.add_option("--data", o.dataFolder, "documents folder (default: the shipped data/)")
         ->check(CLI::ExistingDirectory);
     app.add_flag("--autoplay", o.autoplay, "a bot plays like a player through the real input path");
+    app.add_flag("--monkey", o.monkey, "random taps, holds and drags anywhere, from --seed (soak runs)");
     values.levelsOption =
         app.add_option("--levels", o.autoplayLevels, "with --autoplay: stop once N levels have been credited")
             ->check(CLI::PositiveNumber);
@@ -71,23 +113,54 @@ Subcommands addSubcommands(CLI::App& app, RunOptions& o, PreviewRequest& preview
 
 // Fills in the run's stop, screenshots and backend from what was parsed; the usage error when the options
 // do not go together.
-std::optional<std::string> completeRunOptions(RunOptions& o, const RunValues& values, int argc) {
-    if (*values.levelsOption && !o.autoplay)
-        return "error: --levels N counts the levels the bot plays; it needs --autoplay\n";
-    if (*values.secondsOption) o.seconds = values.seconds;
-    if (*values.framesOption) o.frames = values.frames;
+// The run's stop and screenshots from what was parsed; the usage error when a number is bad, or a
+// screenshot falls after the run's end.
+std::optional<std::string> readStopAndScreenshots(RunOptions& o, const RunValues& values) {
+    if (*values.secondsOption) {
+        double seconds = 0;
+        if (auto error = readSeconds("--seconds", values.seconds, seconds)) return error;
+        o.seconds = seconds;
+    }
+    if (*values.framesOption) {
+        std::uint64_t frames = 0;
+        if (auto error = readFrames(values.frames, frames)) return error;
+        o.frames = frames;
+    }
     if (values.shotFiles.size() != values.shotTimes.size())
         return "error: every --screenshot FILE needs its --at S (got " +
                std::to_string(values.shotFiles.size()) + " screenshots and " +
                std::to_string(values.shotTimes.size()) + " times)\n";
-    for (std::size_t i = 0; i < values.shotFiles.size(); ++i)
-        o.screenshots.push_back({values.shotFiles[i], values.shotTimes[i]});
+    // With a fixed frame time the end of the run is known now: a screenshot after it would never be taken.
+    std::optional<double> end = o.seconds;
+    // Frames are 1/60 s each without a window; a window's frames take as long as they take.
+    if (o.frames && o.headless)
+        end = std::min(end.value_or(kLongestSeconds), static_cast<double>(*o.frames) / 60.0);
+    for (std::size_t i = 0; i < values.shotFiles.size(); ++i) {
+        double at = 0;
+        if (auto error = readSeconds("--at", values.shotTimes[i], at)) return error;
+        if (end && at > *end + 1e-6)
+            return fmt::format("error: the screenshot {} at {} s comes after the run ends at {} s\n",
+                               shown(values.shotFiles[i]), at, *end);
+        o.screenshots.push_back({values.shotFiles[i], at});
+    }
+    return std::nullopt;
+}
+
+// Fills in the run's stop, screenshots and backend from what was parsed; the usage error when the options
+// do not go together.
+std::optional<std::string> completeRunOptions(RunOptions& o, const RunValues& values, int argc) {
+    if (o.monkey && o.autoplay) return "error: --monkey and --autoplay both want the finger; choose one\n";
+    if (*values.levelsOption && !o.autoplay)
+        return "error: --levels N counts the levels the bot plays; it needs --autoplay\n";
+    if (*values.saveOption && o.savePath.empty())
+        return "error: --save needs a file (or \":memory:\" to keep nothing); leave it out for the usual "
+               "save\n";
     if (argc <= 1 && !displayAvailable()) {
         o.demo = true;
         o.headless = true;
     }
     if (!o.headless && !displayAvailable()) o.headless = true;
-    return std::nullopt;
+    return readStopAndScreenshots(o, values);
 }
 
 }  // namespace

@@ -27,7 +27,8 @@ struct RunOptions {
     bool validate = false;                  // `atelier validate`: check the documents and stop
     std::optional<PreviewRequest> preview;  // `atelier preview NAME ...`: draw one asset and stop
     bool autoplay = false;                  // --autoplay: the bot plays instead of the mouse
-    int autoplayLevels = 0;                 // --levels N: the bot stops once N levels are credited; 0 plays on
+    int autoplayLevels = 0;  // --levels N: the bot stops once N levels are credited; 0 plays on
+    bool monkey = false;     // --monkey: seeded random taps, holds and drags anywhere (soak runs)
 };
 
 struct ParsedCommandLine {

@@ -1,8 +1,13 @@
 #include "program/game_session.h"
 
+#include <sys/stat.h>
+
 #include <chrono>
+#include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <thread>
 
@@ -21,7 +26,9 @@
 #include "platform/store/memory_key_value_store.h"
 #include "platform/trace/trace_writer.h"
 #include "program/autoplay_bot.h"
+#include "program/monkey_finger.h"
 #include "program/screenshot_schedule.h"
+#include "program/stop_signal.h"
 #include "program/validate_command.h"
 
 namespace atelier {
@@ -103,11 +110,25 @@ RunOptions withStop(const RunOptions& requested) {
     return options;
 }
 
+// Whether the trace can take a line: a device such as /dev/full opens but refuses every byte. Pipes are
+// left alone, since the probe would reach the reader.
+bool traceWritable(const std::string& path, std::string* error) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) == 0 && (S_ISFIFO(info.st_mode) || S_ISSOCK(info.st_mode))) return true;
+    std::FILE* file = std::fopen(path.c_str(), "w");
+    if (!file) return true;  // the writer's own open reports it
+    const bool ok = std::fputc('\n', file) != EOF && std::fflush(file) == 0;
+    const bool closed = std::fclose(file) == 0;
+    if (ok && closed) return true;
+    *error = "cannot write the trace file " + path + ": " + std::strerror(errno);
+    return false;
+}
+
 // Sends the engine's trace lines to --trace's file; false (with the reason printed) when it cannot open.
 bool openTrace(Engine& engine, TraceWriter& traceWriter, const std::string& path) {
     if (path.empty()) return true;
     std::string error;
-    if (!traceWriter.open(path, &error)) {
+    if (!traceWritable(path, &error) || !traceWriter.open(path, &error)) {
         std::fprintf(stderr, "atelier: %s\n", error.c_str());
         return false;
     }
@@ -143,7 +164,7 @@ void openBackend(const RunOptions& options, Engine& engine, Backend& backend) {
     } else {
         backend.window = std::make_unique<SdlWindow>();
         backend.display = std::make_unique<SdlWindowDisplay>(*backend.window);
-        if (options.autoplay)
+        if (options.autoplay || options.monkey)
             backend.useScriptedFinger();
         else
             backend.pointer = std::make_unique<SdlPointerDevice>(*backend.window);
@@ -169,11 +190,25 @@ struct RunScreenshots {
 
 // Runs frames until the run's stop, the window closing or the bot's end; 1 when a screenshot could not be
 // written.
-int runFrames(Engine& engine, const RunOptions& options, SdlWindow* window, AutoplayBot* bot,
-              RunScreenshots& screenshots) {
+// Who moves the finger (the bot, the monkey or neither) and what runs once a second of game time.
+struct RunHooks {
+    AutoplayBot* bot = nullptr;
+    MonkeyFinger* monkey = nullptr;
+    std::function<void()> everySecond;
+};
+
+int runFrames(Engine& engine, const RunOptions& options, SdlWindow* window, RunScreenshots& screenshots,
+              const RunHooks& hooks) {
+    AutoplayBot* bot = hooks.bot;
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
-    while (!shouldStop(options, engine.clock())) {
+    double lastSecond = 0;
+    while (!shouldStop(options, engine.clock()) && stopSignal() == 0) {
+        // What the run has written so far reaches the disk at least once a second of game time.
+        if (const double second = std::floor(engine.clock().time()); second > lastSecond) {
+            lastSecond = second;
+            hooks.everySecond();
+        }
         double delta = 1.0 / engine.clock().targetFrameRate();
         if (window) {
             if (!window->pumpEvents()) break;
@@ -185,6 +220,7 @@ int runFrames(Engine& engine, const RunOptions& options, SdlWindow* window, Auto
             bot->beforeFrame();
             if (bot->outcome() != AutoplayBot::Outcome::Playing) break;
         }
+        if (hooks.monkey) hooks.monkey->beforeFrame();
         if (screenshots.schedule.dueBy(engine.clock().time() + delta * engine.clock().timeScale()))
             engine.requestRender();
         engine.runFrame(delta);
@@ -204,7 +240,7 @@ int runFrames(Engine& engine, const RunOptions& options, SdlWindow* window, Auto
 
 // Starts the game on the save and plays it (the bot too, when asked) to the run's end; the exit status.
 int playGame(Engine& engine, const RunOptions& options, IKeyValueStore& store, Backend& backend,
-             RunScreenshots& screenshots) {
+             RunScreenshots& screenshots, const std::function<void()>& everySecond) {
     // A bad document stops the game here with its message (DocumentError), before anything is saved.
     const std::unique_ptr<Game> game = Game::FromDataFolder(engine, resolveDataFolder(options), &store);
     game->Start();
@@ -215,9 +251,22 @@ int playGame(Engine& engine, const RunOptions& options, IKeyValueStore& store, B
         botOptions.seed = options.seed;
         bot = std::make_unique<AutoplayBot>(engine, *game, *backend.botFinger, botOptions);
     }
-    const int status = runFrames(engine, options, backend.window.get(), bot.get(), screenshots);
-    if (bot && status == 0) return reportAutoplay(*bot, options, engine.clock().time());
+    std::unique_ptr<MonkeyFinger> monkey;
+    if (options.monkey) monkey = std::make_unique<MonkeyFinger>(*backend.botFinger, options.seed);
+    const int status =
+        runFrames(engine, options, backend.window.get(), screenshots, {bot.get(), monkey.get(), everySecond});
+    if (status != 0 || stopSignal() != 0) return status;
+    if (bot) return reportAutoplay(*bot, options, engine.clock().time());
     return status;
+}
+
+// 1 (with the reason printed) when the run ended before a screenshot it was asked for.
+int reportMissingScreenshots(const ScreenshotSchedule& schedule, double gameSeconds) {
+    const auto missing = schedule.missing();
+    for (const ScreenshotRequest& request : missing)
+        std::fprintf(stderr, "atelier: the screenshot %s at %.2f s was not taken: the run ended at %.2f s\n",
+                     request.path.c_str(), request.atSeconds, gameSeconds);
+    return missing.empty() ? 0 : 1;
 }
 
 void printDemoSummary(const RunOptions& options, const ScreenshotSchedule& screenshots) {
@@ -252,10 +301,19 @@ int runGame(const RunOptions& requested) {
         if (!screenshots.schedule.writeDue(drawn, &screenshots.error)) screenshots.ok = false;
     });
 
-    const int status = playGame(engine, options, *store, backend, screenshots);
+    installStopSignals();
+    int status =
+        playGame(engine, options, *store, backend, screenshots, [&traceWriter] { traceWriter.flush(); });
     // The mixer closes before the engine: what still plays goes back to the recorder.
     engine.setAudioDevice(nullptr);
     traceWriter.flush();
+    if (const int signal = stopSignal()) {
+        std::fprintf(stderr,
+                     "atelier: stopped by signal %d after %.1f s of game time; trace and save are kept\n",
+                     signal, engine.clock().time());
+        return 128 + signal;
+    }
+    if (status == 0) status = reportMissingScreenshots(screenshots.schedule, engine.clock().time());
     if (options.demo) printDemoSummary(options, screenshots.schedule);
     return status;
 }

@@ -42,4 +42,11 @@ bool ScreenshotSchedule::writeDue(IDisplay& display, std::string* error) {
     return ok;
 }
 
+std::vector<ScreenshotRequest> ScreenshotSchedule::missing() const {
+    std::vector<ScreenshotRequest> left;
+    for (const Entry& entry : requests_)
+        if (!entry.done) left.push_back(entry.request);
+    return left;
+}
+
 }  // namespace atelier

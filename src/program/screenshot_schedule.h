@@ -19,6 +19,8 @@ class ScreenshotSchedule {
     bool writeDue(IDisplay& display, std::string* error);
 
     bool empty() const { return requests_.empty(); }
+    // The screenshots asked for that have not been written (yet).
+    std::vector<ScreenshotRequest> missing() const;
     const std::vector<std::string>& written() const { return written_; }
 
   private:

@@ -24,6 +24,15 @@ class Module_DataSave : public IInitializable, public ISavedLevelCounter {
     // is offered or played resumes at the following regular level.
     void M_PreSaveLevel();
 
+    // Changes made from now on reach the screens at once but the store only at M_CommitChanges(), all
+    // in one transaction: a finished level's coins, counters and unlocks are kept together or not at
+    // all. False when changes are already held (the one who held them commits).
+    bool M_HoldChanges();
+    // Stores the held changes together; false when the store refused them (they are then lost to the
+    // save, never half kept).
+    bool M_CommitChanges();
+    bool M_HoldingChanges() const;
+
     // ISavedLevelCounter: the run-wide values judge VIP levels by the saved level.
     int SavedLevel() const override { return Level.value(); }
 

@@ -2,7 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
-#include "platform/store/key_value_store.h"
+#include <algorithm>
 
 namespace atelier {
 namespace {
@@ -24,12 +24,19 @@ void logWrongKind(std::string_view key, const StoredValue& found, std::string_vi
                  kindName(found), describe(found), expected, defaultText);
 }
 
+// The held write of `key`, or the end of the list.
+template <typename Writes>
+auto findWrite(Writes& writes, std::string_view key) {
+    return std::find_if(writes.begin(), writes.end(),
+                        [key](const StoredWrite& write) { return write.key == key; });
+}
+
 }  // namespace
 
 Module_PlayerPrefs::Module_PlayerPrefs(IKeyValueStore& store) : _store(store) {}
 
 int Module_PlayerPrefs::GetInt(std::string_view key, int defaultValue) const {
-    const auto stored = _store.get(key);
+    const auto stored = Read(key);
     if (!stored) return defaultValue;
     if (const auto* number = std::get_if<std::int32_t>(&*stored)) return *number;
     logWrongKind(key, *stored, "an integer", std::to_string(defaultValue));
@@ -37,7 +44,7 @@ int Module_PlayerPrefs::GetInt(std::string_view key, int defaultValue) const {
 }
 
 bool Module_PlayerPrefs::GetBool(std::string_view key, bool defaultValue) const {
-    const auto stored = _store.get(key);
+    const auto stored = Read(key);
     if (!stored) return defaultValue;
     if (const auto* number = std::get_if<std::int32_t>(&*stored)) return *number == 1;
     logWrongKind(key, *stored, "an integer (1 or 0)", defaultValue ? "1" : "0");
@@ -45,7 +52,7 @@ bool Module_PlayerPrefs::GetBool(std::string_view key, bool defaultValue) const 
 }
 
 std::string Module_PlayerPrefs::GetString(std::string_view key, std::string defaultValue) const {
-    auto stored = _store.get(key);
+    auto stored = Read(key);
     if (!stored) return defaultValue;
     if (auto* text = std::get_if<std::string>(&*stored)) return std::move(*text);
     logWrongKind(key, *stored, "a string", "\"" + defaultValue + "\"");
@@ -53,20 +60,62 @@ std::string Module_PlayerPrefs::GetString(std::string_view key, std::string defa
 }
 
 void Module_PlayerPrefs::SetInt(std::string_view key, int value) {
-    _store.setInt(key, value);
+    Write(key, StoredValue{value});
 }
 
 void Module_PlayerPrefs::SetBool(std::string_view key, bool value) {
-    _store.setInt(key, value ? 1 : 0);
+    Write(key, StoredValue{value ? 1 : 0});
 }
 
 void Module_PlayerPrefs::SetString(std::string_view key, std::string_view value) {
-    _store.setString(key, value);
+    Write(key, StoredValue{std::string(value)});
+}
+
+std::optional<StoredValue> Module_PlayerPrefs::Read(std::string_view key) const {
+    if (_held) {
+        const auto it = findWrite(*_held, key);
+        if (it != _held->end()) return it->value;
+    }
+    return _store.get(key);
+}
+
+void Module_PlayerPrefs::Write(std::string_view key, StoredValue value) {
+    if (!_held) {
+        if (const auto* number = std::get_if<std::int32_t>(&value))
+            _store.setInt(key, *number);
+        else
+            _store.setString(key, std::get<std::string>(value));
+        return;
+    }
+    const auto it = findWrite(*_held, key);
+    if (it != _held->end())
+        it->value = std::move(value);
+    else
+        _held->push_back({std::string(key), std::move(value)});
+}
+
+bool Module_PlayerPrefs::HoldWrites() {
+    if (_held) return false;
+    _held.emplace();
+    return true;
+}
+
+bool Module_PlayerPrefs::CommitHeldWrites() {
+    if (!_held) return true;
+    std::vector<StoredWrite> writes = std::move(*_held);
+    _held.reset();
+    return writes.empty() || _store.setAll(writes);
 }
 
 Disposable Module_PlayerPrefs::CreateIntReactiveProperty(ReactiveProperty<int>& property,
-                                                         std::string_view key, int defaultValue) {
-    property.set(GetInt(key, defaultValue));
+                                                         std::string_view key, int defaultValue,
+                                                         SavedIntRange range) {
+    const int loaded = GetInt(key, defaultValue);
+    const int kept = std::clamp(loaded, range.min, range.max);
+    if (kept != loaded)
+        spdlog::warn("saved value \"{}\" is {}, outside {} to {}; using {}", key, loaded, range.min,
+                     range.max, kept);
+    property.set(kept);
     return property.subscribe([this, key = std::string(key)](const int& value) { SetInt(key, value); });
 }
 

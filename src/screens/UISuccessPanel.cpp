@@ -1,5 +1,6 @@
 #include "screens/UISuccessPanel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -184,7 +185,8 @@ void UISuccessPanel::M_setCoinMultiply() {
 }
 
 void UISuccessPanel::M_setCoinCount() {
-    _dataInGame.SuccessCoin = 10 * _levelFacade.Level() + 120;
+    _dataInGame.SuccessCoin =
+        static_cast<int>(std::clamp(10LL * _levelFacade.Level() + 120, 0LL, 1'000'000'000LL));
 }
 
 void UISuccessPanel::M_initUIStartState() {
@@ -292,8 +294,8 @@ void UISuccessPanel::NextLevelButton() {
 
     _dataInGame.JudgeVip();
     Event_CollectCoin collect;
-    collect.m_GetCoin =
-        static_cast<int>(static_cast<float>(_dataInGame.SuccessCoin.value()) * m_coinMultiply);
+    collect.m_GetCoin = static_cast<int>(
+        std::min(static_cast<double>(_dataInGame.SuccessCoin.value()) * m_coinMultiply, 2e9));
     _engine.bus().publish(collect);
     _engine.timers().after(2.0, [this] {
         M_openNext();

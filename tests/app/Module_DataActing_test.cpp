@@ -56,6 +56,15 @@ struct Accounting {
     CompositeDisposable probes;
 };
 
+// A save at the start of `level` (shown as the same number), the unlock progress at `percent`.
+MemoryKeyValueStore saveAt(int level, int percent) {
+    MemoryKeyValueStore store;
+    store.setInt("Level", level);
+    store.setInt("ShowLevel", level);
+    store.setInt("NowUnlockPercent", percent);
+    return store;
+}
+
 TEST(Module_DataActing, CoinsGainedAreAddedAsTheyCome) {
     MemoryKeyValueStore store;
     Accounting a(store);
@@ -79,10 +88,7 @@ TEST(Module_DataActing, CoinsGainedAreAddedAsTheyCome) {
 }
 
 TEST(Module_DataActing, AVipCyclePlayedThenAVipCycleDeclined) {
-    MemoryKeyValueStore store;
-    store.setInt("Level", 5);
-    store.setInt("ShowLevel", 5);
-    store.setInt("NowUnlockPercent", 50);
+    MemoryKeyValueStore store = saveAt(5, 50);
     Accounting a(store);
     Module_DataSave& save = *a.s->dataSave;
 
@@ -144,6 +150,66 @@ TEST(Module_DataActing, ARunThatEndsWhileAVipLevelIsOfferedResumesAtTheNextRegul
     Accounting again(store);
     EXPECT_EQ(again.counters(), "L6 S5 V1") << "the VIP level is gone; the shown number continues";
     EXPECT_EQ(again.s->levelFacade->NowLevelConfig(), again.s->levelFacade->M_LevelConfigUseLevel(6));
+}
+
+// What the store holds of a level's credit, as a restarted game would read it.
+std::string storedCredit(const MemoryKeyValueStore& store) {
+    return "L" + std::to_string(storedInt(store, "Level")) + " S" +
+           std::to_string(storedInt(store, "ShowLevel")) + " C" + std::to_string(storedInt(store, "Coin")) +
+           " U" + std::to_string(storedInt(store, "NowUnlockPercent"));
+}
+
+TEST(Module_DataActing, AFinishedLevelIsStoredInOneTransactionFromClaimToCrediting) {
+    MemoryKeyValueStore store = saveAt(3, 50);
+    Accounting a(store);
+    Module_DataSave& save = *a.s->dataSave;
+    const std::string before = storedCredit(store);
+    EXPECT_EQ(before, "L3 S3 C100 U50");
+
+    // The last step is done and Claim is pressed: the screens show the coins at once, the store keeps
+    // the level unpaid until it is credited. A kill anywhere in here replays the level and pays it once.
+    a.h.engine.bus().publish(Event_GameStateChange{GameStateChange::Success});
+    a.h.engine.bus().publish(Event_CollectCoin{150, std::nullopt});
+    EXPECT_EQ(save.Coin.value(), 250);
+    EXPECT_EQ(storedCredit(store), before);
+    // A reward screen between Claim and the crediting pays its own coins; they belong to the same credit.
+    a.h.engine.bus().publish(Event_CollectCoin{40, glm::vec3(0, 1, 0)});
+    EXPECT_EQ(storedCredit(store), before);
+
+    const std::size_t transactions = store.transactionCount();
+    a.h.engine.bus().publish(Event_GameStateChange{GameStateChange::NextLevelPart1});
+    EXPECT_EQ(store.transactionCount(), transactions + 1) << "coins, counters and unlock progress together";
+    EXPECT_EQ(storedCredit(store), "L4 S4 C290 U75");
+
+    // Once credited, coins outside a level's credit are kept at once again.
+    a.h.engine.bus().publish(Event_GameStateChange{GameStateChange::Start});
+    a.h.engine.bus().publish(Event_CollectCoin{10, glm::vec3(0, 1, 0)});
+    EXPECT_EQ(storedInt(store, "Coin"), 300);
+}
+
+TEST(Module_DataActing, ADeclinedVipLevelMovesTheCounterAndTheUnlockProgressTogether) {
+    MemoryKeyValueStore store = saveAt(5, 50);
+    Accounting a(store);
+    a.h.engine.bus().publish(Event_GameStateChange{GameStateChange::Success});
+    a.finishLevel();
+    EXPECT_EQ(storedCredit(store), "L6 S5 C270 U50")
+        << "the VIP offer pre-saves the next level with the coins";
+
+    const std::size_t transactions = store.transactionCount();
+    a.declineVip();
+    EXPECT_EQ(store.transactionCount(), transactions + 1);
+    EXPECT_EQ(storedCredit(store), "L6 S5 C270 U75");
+}
+
+TEST(Module_DataActing, CountersAtTheLargestSavedIntegerDoNotWrapRound) {
+    MemoryKeyValueStore store;
+    store.setInt("Level", 2147483647);
+    store.setInt("ShowLevel", 2147483647);
+    Accounting a(store);
+    a.s->dataInGame->IsVip = false;
+    a.h.engine.bus().publish(Event_GameStateChange{GameStateChange::NextLevelPart1});
+    EXPECT_GT(a.s->dataSave->Level.value(), 0);
+    EXPECT_GT(a.s->dataSave->ShowLevel.value(), 0);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Runs the real program the way CI and the tools do, and reads its trace file.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -64,6 +65,36 @@ TEST(AtelierProgram, BadRequestsExitWithOne) {
         run("--headless --seconds 0.1 --screenshot " + (dir / "missing" / "s.png").string() + " --at 0"), 1);
     EXPECT_EQ(run("--bogus"), 1);
     EXPECT_EQ(run("--help"), 0);
+    std::filesystem::remove_all(dir);
+}
+
+// A run that cannot give what it was asked for says so in its status.
+TEST(AtelierProgram, ARunThatCannotWriteWhatWasAskedExitsWithOne) {
+    const auto dir = tempDir("outputs");
+    EXPECT_EQ(run("--headless --seconds 0.5 --trace /dev/full"), 1);
+    // The bot is done long before the screenshot's time comes.
+    EXPECT_EQ(run("--headless --autoplay --levels 1 --data " + std::string(ATELIER_TEST_DATA_DIR) +
+                  "/makeup_only --screenshot " + (dir / "late.png").string() + " --at 900"),
+              1);
+    EXPECT_EQ(run("--headless --seconds nan"), 1);
+    std::filesystem::remove_all(dir);
+}
+
+TEST(AtelierProgram, TheTraceIsKeptWhenTheRunIsStoppedBySignal) {
+    const auto dir = tempDir("signal");
+    const auto trace = dir / "t.jsonl";
+    const std::string command = std::string("env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen ") +
+                                ATELIER_BINARY + " --save :memory: --headless --seconds 900000 --trace " +
+                                trace.string() +
+                                " >/dev/null 2>&1 & pid=$!; sleep 1.5; kill -TERM $pid; wait $pid";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 128 + SIGTERM);
+    const auto lines = readTrace(trace);
+    bool mainScene = false;
+    for (const auto& line : lines)
+        mainScene |= line["type"] == "Event_GameStateChange" && line["_GameStateChange"] == "InitMainScene";
+    EXPECT_TRUE(mainScene) << lines.size() << " lines kept";
     std::filesystem::remove_all(dir);
 }
 

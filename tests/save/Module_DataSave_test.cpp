@@ -189,5 +189,59 @@ TEST(Module_DataSave, PreSaveLevelStoresTheNextLevelButKeepsTheObservable) {
     EXPECT_EQ(restarted.data.Level.value(), 6);
 }
 
+// A damaged or hand-edited save is brought into the values the game can play and pay with.
+TEST(Module_DataSave, SavedNumbersOutsideTheirRangeAreBroughtBackOnLoad) {
+    struct Case {
+        const char* key;
+        int stored;
+        int loaded;
+    };
+    const std::vector<Case> cases = {
+        {"Level", 2147483647, 100000},
+        {"Level", -4, 1},
+        {"ShowLevel", 0, 1},
+        {"Coin", -50, 0},
+        {"VipLevel", -1, 0},
+        {"FurnitureLevelOfLeft", 0, 1},
+        {"NowUnlockPercent", 250, 100},
+        {"NowUnlockPercent", -1, 0},
+        {"IndexOfUnlockObjWith1Of3", -7, -1},
+        {"Coin", 2147483647, 2147483647},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " " + std::to_string(c.stored));
+        MemoryKeyValueStore store;
+        store.setInt(c.key, c.stored);
+        Loaded l(store);
+        EXPECT_EQ(store.get(c.key), StoredValue{c.loaded}) << "the save holds the playable value";
+    }
+    MemoryKeyValueStore store;
+    store.setInt("Level", 2147483647);
+    Loaded l(store);
+    EXPECT_EQ(l.data.Level.value(), 100000);
+}
+
+// Held writes reach the store together, and reads see them before they do.
+TEST(Module_DataSave, HeldChangesAreStoredTogetherOnCommit) {
+    MemoryKeyValueStore store;
+    Loaded l(store);
+    ASSERT_TRUE(l.data.M_HoldChanges());
+    EXPECT_FALSE(l.data.M_HoldChanges()) << "the first holder commits";
+    const std::size_t writes = store.writeCount();
+    l.data.Coin = 500;
+    l.data.Level = 2;
+    l.data.Level = 3;
+    l.data.M_PreSaveLevel();
+    EXPECT_EQ(store.writeCount(), writes);
+    EXPECT_EQ(store.get("Coin"), StoredValue{100});
+    EXPECT_TRUE(l.data.M_CommitChanges());
+    EXPECT_EQ(store.writeCount(), writes + 1);
+    EXPECT_EQ(store.get("Coin"), StoredValue{500});
+    EXPECT_EQ(store.get("Level"), StoredValue{4}) << "the latest write of a key wins";
+    EXPECT_FALSE(l.data.M_HoldingChanges());
+    l.data.Coin = 600;
+    EXPECT_EQ(store.get("Coin"), StoredValue{600});
+}
+
 }  // namespace
 }  // namespace atelier

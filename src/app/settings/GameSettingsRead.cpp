@@ -15,6 +15,10 @@ using Path = JsonDocument::Path;
 // Layers the named layers must leave alone: the UI's, the pendant target's and the razor blade's.
 constexpr int kReservedLayers[] = {5, 13, 14};
 constexpr int kLayerCount = 32;
+// The largest size of any tuned number (a distance, a speed, a time): far past every sensible value, far
+// below where a float loses its whole part.
+constexpr double kLargestSetting = 1e6;
+constexpr const char* kLargestSettingText = "1000000";
 
 Path child(Path path, std::string key) {
     path.push_back(std::move(key));
@@ -46,33 +50,55 @@ class SettingsReader {
 
   private:
     void readValue(const json& value, const Path& at, int& out) {
-        const bool fits =
-            value.is_number_unsigned()
-                ? value.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max())
-                : value.is_number_integer() && value.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
-                      value.get<std::int64_t>() <= std::numeric_limits<int>::max();
-        if (fits) {
-            out = static_cast<int>(value.get<std::int64_t>());
-        } else {
-            _doc.fail(at, "expected a whole number, found " + JsonDocument::KindOf(value));
-        }
+        if (const auto number = JsonDocument::WholeNumber(value))
+            out = *number;
+        else
+            _doc.fail(at, JsonDocument::NotAWholeNumber(value));
     }
     void readValue(const json& value, const Path& at, float& out) {
-        if (value.is_number()) {
-            out = value.get<float>();
-        } else {
-            _doc.fail(at, "expected a number, found " + JsonDocument::KindOf(value));
+        if (const auto number = settingNumber(value, at)) {
+            if (*number < 0 && isDuration(at)) {
+                _doc.fail(at, "a time cannot be negative, found " + value.dump());
+                return;
+            }
+            out = *number;
         }
     }
+    // A tuned number: finite and within kLargestSetting; none (with the fault) otherwise.
+    std::optional<float> settingNumber(const json& value, const Path& at) {
+        if (!value.is_number()) {
+            _doc.fail(at, "expected a number, found " + JsonDocument::KindOf(value));
+            return std::nullopt;
+        }
+        const double number = value.get<double>();
+        if (!std::isfinite(number) || std::abs(number) > kLargestSetting) {
+            _doc.fail(at, "the number " + Abridged(value.dump()) + " is out of range; settings run from -" +
+                              kLargestSettingText + " to " + kLargestSettingText);
+            return std::nullopt;
+        }
+        return static_cast<float>(number);
+    }
     bool numbers(const json& value, const Path& at, std::size_t count, const char* shape, float* out) {
-        bool ok = value.is_array() && value.size() == count;
-        for (std::size_t i = 0; ok && i < count; ++i) ok = value[i].is_number();
-        if (!ok) {
-            _doc.fail(at, std::string("expected ") + shape + ", found " + JsonDocument::KindOf(value));
+        if (!value.is_array() || value.size() != count) {
+            std::string found = JsonDocument::KindOf(value);
+            if (value.is_array())
+                found += " of " + std::to_string(value.size()) + (value.size() == 1 ? " number" : " numbers");
+            _doc.fail(at, std::string("expected ") + shape + " of " + std::to_string(count) +
+                              " numbers, found " + found);
             return false;
         }
-        for (std::size_t i = 0; i < count; ++i) out[i] = value[i].get<float>();
-        return true;
+        bool ok = true;
+        for (std::size_t i = 0; i < count; ++i) {
+            const auto number = settingNumber(value[i], child(at, std::to_string(i)));
+            if (number) out[i] = *number;
+            ok = ok && number;
+        }
+        return ok;
+    }
+    // Settings that are lengths of time: their names end in "Time" or "Interval".
+    static bool isDuration(const Path& at) {
+        const std::string& name = at.empty() ? std::string() : at.back();
+        return name.ends_with("Time") || name.ends_with("Interval");
     }
     void readValue(const json& value, const Path& at, glm::vec3& out) {
         float v[3];

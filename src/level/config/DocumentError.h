@@ -1,6 +1,7 @@
 #pragma once
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace atelier {
@@ -27,6 +28,10 @@ class DocumentError : public std::runtime_error {
   private:
     std::vector<DocumentIssue> _issues;
 };
+
+// A piece of a document quoted in a message: at most `longest` characters of it, then "...", so that a
+// huge value never makes a huge message.
+std::string Abridged(std::string_view text, std::size_t longest = 40);
 
 // Throws DocumentError when there is anything in the list.
 void ThrowIfAny(std::vector<DocumentIssue> issues);

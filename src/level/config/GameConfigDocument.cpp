@@ -1,9 +1,11 @@
 #include "level/config/GameConfigDocument.h"
+#include "content/AccessoryCatalogue.h"
 
 #include <array>
 #include <limits>
 #include <set>
 
+#include "content/AccessoryCatalogue.h"
 #include "level/StepTable.h"
 #include "level/config/HtmlColor.h"
 #include "level/config/StepStr.h"
@@ -20,21 +22,7 @@ Path child(Path path, const std::string& key) {
 }
 
 std::string quoted(const std::string& text) {
-    return "\"" + text + "\"";
-}
-
-std::optional<int> wholeNumber(const json& value) {
-    if (value.is_number_unsigned()) {
-        const auto v = value.get<std::uint64_t>();
-        if (v <= static_cast<std::uint64_t>(std::numeric_limits<int>::max())) return static_cast<int>(v);
-        return std::nullopt;
-    }
-    if (value.is_number_integer()) {
-        const auto v = value.get<std::int64_t>();
-        if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max())
-            return static_cast<int>(v);
-    }
-    return std::nullopt;
+    return "\"" + Abridged(text) + "\"";
 }
 
 class GameConfigReader {
@@ -197,9 +185,9 @@ class GameConfigReader {
             _doc.fail(child(at, member), "missing; expected a whole number");
             return false;
         }
-        std::optional<int> number = wholeNumber(*it);
+        std::optional<int> number = JsonDocument::WholeNumber(*it);
         if (!number) {
-            _doc.fail(child(at, member), "expected a whole number, found " + JsonDocument::KindOf(*it));
+            _doc.fail(child(at, member), JsonDocument::NotAWholeNumber(*it));
             return false;
         }
         out = *number;
@@ -225,6 +213,7 @@ class GameConfigReader {
             failSteps(stepsAt, parsed.error);
             return;
         }
+        for (const std::string& ignored : parsed.ignored) failSteps(stepsAt, ignored);
         const int firstRoom = StepTable::ByCode(parsed.steps.front().code)->room;
         for (std::size_t i = 0; i < parsed.steps.size(); ++i) {
             const LevelStep& step = parsed.steps[i];
@@ -280,6 +269,11 @@ class GameConfigReader {
             case StepDocumentCheck::None:
                 break;
         }
+        if (row.kind == PlayProcessStates::Makeup && hasNeeds)
+            for (int number : step.needs)
+                if (!content::findAccessory(number))
+                    failSteps(stepsAt, name + " offers accessory " + std::to_string(number) +
+                                           ", which is not among the game's accessories (Makeup_N)");
     }
 
     // A fault of a level's steps; `clothAt` faults name the garment instead.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <limits>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -204,6 +205,19 @@ JsonDocument::JsonDocument(std::string name, std::string_view text) : _name(std:
     try {
         _root = nlohmann::json::parse(text.begin(), text.end());
         _parsed = true;
+    } catch (const nlohmann::json::out_of_range& error) {
+        // A number too large for any number type ("number overflow parsing '1e400'"): placed by finding
+        // the number in the text.
+        const std::string what = error.what();
+        const std::size_t open = what.find('\''), close = what.rfind('\'');
+        const std::string number =
+            open != std::string::npos && close > open ? what.substr(open + 1, close - open - 1) : "";
+        const std::size_t at = number.empty() ? std::string_view::npos : text.find(number);
+        const int line = at == std::string_view::npos
+                             ? 1
+                             : 1 + static_cast<int>(std::count(text.begin(), text.begin() + at, '\n'));
+        _issues.push_back({_name, line, "", "the number " + Abridged(number) + " is too large to be read"});
+        return;
     } catch (const nlohmann::json::parse_error& error) {
         // The parser's own text says where ("... at line 3, column 7: syntax error ..."); keep the line
         // and the part after the position.
@@ -264,6 +278,28 @@ std::string JsonDocument::Show(const Path& path) {
         out += part;
     }
     return out;
+}
+
+std::optional<int> JsonDocument::WholeNumber(const nlohmann::json& value) {
+    if (value.is_number_unsigned()) {
+        const auto v = value.get<std::uint64_t>();
+        if (v <= static_cast<std::uint64_t>(std::numeric_limits<int>::max())) return static_cast<int>(v);
+        return std::nullopt;
+    }
+    if (value.is_number_integer()) {
+        const auto v = value.get<std::int64_t>();
+        if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max())
+            return static_cast<int>(v);
+    }
+    return std::nullopt;
+}
+
+std::string JsonDocument::NotAWholeNumber(const nlohmann::json& value) {
+    if (value.is_number_integer())
+        return "the whole number " + value.dump() + " is too large; whole numbers here run from " +
+               std::to_string(std::numeric_limits<int>::min()) + " to " +
+               std::to_string(std::numeric_limits<int>::max());
+    return "expected a whole number, found " + KindOf(value);
 }
 
 std::string JsonDocument::KindOf(const nlohmann::json& value) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,6 +40,10 @@ class JsonDocument {
     static std::string Show(const Path& path);
     // "a string", "an integer", "an object", ... for messages.
     static std::string KindOf(const nlohmann::json& value);
+    // The value as an int, or none when it is not a whole number within int.
+    static std::optional<int> WholeNumber(const nlohmann::json& value);
+    // The fault of a value where a whole number belongs, saying why an integer does not do.
+    static std::string NotAWholeNumber(const nlohmann::json& value);
 
   private:
     JsonDocument(std::string name) : _name(std::move(name)) {}

@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "level/StepTable.h"
+#include "level/config/DocumentError.h"
 
 namespace atelier {
 namespace {
@@ -21,7 +22,7 @@ std::vector<std::string_view> split(std::string_view text, char separator) {
 }
 
 std::string quoted(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
+    return "\"" + Abridged(text) + "\"";
 }
 
 }  // namespace
@@ -76,6 +77,11 @@ StepStrParse ParseStepStr(std::string_view text) {
             return result;
         }
         parsed.code = *code;
+        if (parts.size() > 3)
+            result.ignored.push_back(
+                "step " + number + " " + quoted(step) +
+                " has more than a code, targets and needs; the part after its third \"+\" is not read, " +
+                quoted(step.substr(parts[0].size() + parts[1].size() + parts[2].size() + 3)));
         const std::array<std::vector<int>*, 2> lists = {&parsed.targets, &parsed.needs};
         const std::array<const char*, 2> names = {"targets", "needs"};
         for (std::size_t p = 1; p < parts.size() && p <= 2; ++p) {

@@ -21,6 +21,9 @@ struct LevelStep {
 struct StepStrParse {
     std::vector<LevelStep> steps;
     std::string error;  // e.g. "step 3 has code 12, expected 1-11"; empty when the list is sound
+    // Parts after the third "+" of a step, which play no part: the document reader reports them, since a
+    // designer who wrote them meant something by them.
+    std::vector<std::string> ignored;
 
     bool ok() const { return error.empty(); }
 };

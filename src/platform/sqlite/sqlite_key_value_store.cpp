@@ -80,17 +80,39 @@ int runStatement(sqlite3* db, const char* sql, std::string* firstValue = nullptr
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
-// The columns of the prefs table, in order; none when there is no such table yet.
-std::vector<std::string> prefsColumns(sqlite3* db) {
-    std::vector<std::string> names;
+// Rows of a query, the columns of each joined by "|"; none when it cannot run.
+std::vector<std::string> rowsOf(sqlite3* db, const char* sql) {
+    std::vector<std::string> rows;
     sqlite3_stmt* raw = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT name FROM pragma_table_info('prefs') ORDER BY cid", -1, &raw,
-                           nullptr) != SQLITE_OK)
-        return names;
+    if (sqlite3_prepare_v2(db, sql, -1, &raw, nullptr) != SQLITE_OK) return rows;
     Statement statement(raw);
-    while (sqlite3_step(statement.get()) == SQLITE_ROW)
-        names.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), 0)));
-    return names;
+    while (sqlite3_step(statement.get()) == SQLITE_ROW) {
+        std::string row;
+        for (int i = 0; i < sqlite3_column_count(statement.get()); ++i) {
+            const auto* text = sqlite3_column_text(statement.get(), i);
+            row += (i ? "|" : "") + std::string(text ? reinterpret_cast<const char*>(text) : "");
+        }
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+// Why the file's schema is not the save's, or none when it is the save's (or still empty). Only the
+// prefs table and its key index may be there, and the table must have exactly the save's columns
+// with the key as primary key: anything else is another program's database, or a damaged one.
+std::optional<std::string> foreignSchema(sqlite3* db) {
+    const auto objects = rowsOf(db, "SELECT type, name FROM sqlite_schema ORDER BY type, name");
+    if (objects.empty()) return std::nullopt;
+    for (const std::string& object : objects)
+        if (object != "table|prefs" && object != "index|sqlite_autoindex_prefs_1")
+            return "it holds " + object.substr(0, object.find('|')) + " \"" +
+                   object.substr(object.find('|') + 1) + "\", which is not part of a save";
+    // name|type|notnull|pk of each column, in order.
+    const auto columns =
+        rowsOf(db, "SELECT name, upper(type), \"notnull\", pk FROM pragma_table_info('prefs')");
+    const std::vector<std::string> expected = {"key|TEXT|1|1", "kind|TEXT|1|0", "value||1|0"};
+    if (columns != expected) return std::string("its prefs table is not a table of saved values");
+    return std::nullopt;
 }
 
 Attempt tryOpen(const fs::path& path) {
@@ -113,7 +135,10 @@ Attempt tryOpen(const fs::path& path) {
     };
     // Look before changing anything: a file that turns out not to be our save is moved aside as it was.
     std::string integrity;
-    if (auto bad = check(runStatement(db.get(), "PRAGMA quick_check", &integrity), "checking the file"))
+    // The full check: the quick one does not compare the indexes with the table, and a save whose key
+    // index has lost rows plays on with duplicate keys.
+    if (auto bad =
+            check(runStatement(db.get(), "PRAGMA integrity_check(20)", &integrity), "checking the file"))
         return std::move(*bad);
     if (integrity != "ok") {
         // One log line: the check's report runs over several.
@@ -122,9 +147,7 @@ Attempt tryOpen(const fs::path& path) {
         if (integrity.size() > kLongest) integrity = integrity.substr(0, kLongest) + "...";
         return unreadable("integrity check says: " + integrity);
     }
-    const auto columns = prefsColumns(db.get());
-    if (!columns.empty() && columns != std::vector<std::string>{"key", "kind", "value"})
-        return unreadable("its prefs table is not a table of saved values");
+    if (auto foreign = foreignSchema(db.get())) return unreadable(std::move(*foreign));
 
     std::string mode;
     if (auto bad = check(runStatement(db.get(), "PRAGMA journal_mode=WAL", &mode), "setting the journal"))
@@ -196,32 +219,62 @@ struct SqliteKeyValueStore::Impl {
     }
 };
 
-SqliteKeyValueStore::OpenResult SqliteKeyValueStore::open(const fs::path& requested) {
-    OpenResult result;
+namespace {
+
+constexpr const char* kInUse =
+    " is in use by another running game; close that game first, or pass another --save FILE";
+
+// Locks the save file itself, so that a link to it (symbolic or hard) finds it locked too. SQLite's own
+// locks are of another kind (fcntl) and do not meet this one. The lock's descriptor is only closed
+// once SQLite has let go of the file: closing any descriptor of a file drops the process's fcntl locks
+// on it.
+std::optional<FileLock> lockSave(const fs::path& path, SqliteKeyValueStore::OpenResult& result) {
+    FileLock::Result locked = FileLock::acquire(path);
+    if (locked.outcome == FileLock::Outcome::HeldElsewhere) {
+        result.outcome = SqliteKeyValueStore::Outcome::InUse;
+        result.error = "the save file " + path.string() + kInUse;
+        return std::nullopt;
+    }
+    if (locked.outcome != FileLock::Outcome::Acquired) {
+        result.error = "cannot use the save file: " + locked.error;
+        return std::nullopt;
+    }
+    return std::move(locked.lock);
+}
+
+// The save's path with symbolic links resolved: a save reached through a link is moved aside where it
+// really is, with its journal files beside it.
+std::optional<fs::path> resolvedPath(const fs::path& requested, std::string* error) {
     std::error_code ec;
     // An absolute path can never be taken for one of SQLite's "file:" names.
-    const fs::path path = fs::absolute(requested, ec);
+    fs::path path = fs::absolute(requested, ec);
+    if (!ec) path = fs::weakly_canonical(path, ec);
     if (ec) {
-        result.error = "cannot use the save file " + requested.string() + ": " + ec.message();
-        return result;
+        *error = "cannot use the save file " + requested.string() + ": " + ec.message();
+        return std::nullopt;
     }
     if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
     if (ec) {
-        result.error = "cannot create the folder of the save file " + path.string() + ": " + ec.message();
+        *error = "cannot create the folder of the save file " + path.string() + ": " + ec.message();
+        return std::nullopt;
+    }
+    return path;
+}
+
+}  // namespace
+
+SqliteKeyValueStore::OpenResult SqliteKeyValueStore::open(const fs::path& requested) {
+    OpenResult result;
+    const auto resolved = resolvedPath(requested, &result.error);
+    if (!resolved) return result;
+    const fs::path& path = *resolved;
+    std::error_code ec;
+    if (fs::is_directory(path, ec)) {
+        result.error = "cannot open the save file " + path.string() + ": it is a folder";
         return result;
     }
-    FileLock::Result locked = FileLock::acquire(path.string() + ".lock");
-    if (locked.outcome == FileLock::Outcome::HeldElsewhere) {
-        result.outcome = Outcome::InUse;
-        result.error =
-            "the save file " + path.string() +
-            " is in use by another running game; close that game first, or pass another --save FILE";
-        return result;
-    }
-    if (locked.outcome != FileLock::Outcome::Acquired) {
-        result.error = locked.error;
-        return result;
-    }
+    std::optional<FileLock> lock = lockSave(path, result);
+    if (!lock) return result;
 
     Attempt attempt = tryOpen(path);
     if (attempt.kind == Attempt::Kind::Unreadable) {
@@ -236,6 +289,9 @@ SqliteKeyValueStore::OpenResult SqliteKeyValueStore::open(const fs::path& reques
         spdlog::warn("save file {} was not readable ({}); moved it to {} and starting with a fresh save",
                      path.string(), attempt.reason, moved->string());
         result.movedAsideTo = *moved;
+        // The lock went with the old file; the fresh one at the path is locked before SQLite opens it.
+        lock = lockSave(path, result);
+        if (!lock) return result;
         attempt = tryOpen(path);
     }
     if (attempt.kind != Attempt::Kind::Ok) {
@@ -243,7 +299,7 @@ SqliteKeyValueStore::OpenResult SqliteKeyValueStore::open(const fs::path& reques
         return result;
     }
 
-    auto impl = std::unique_ptr<Impl>(new Impl{path, std::move(*locked.lock), std::move(attempt.db), {}, {}});
+    auto impl = std::unique_ptr<Impl>(new Impl{path, std::move(*lock), std::move(attempt.db), {}, {}});
     sqlite3_stmt* raw = nullptr;
     if (sqlite3_prepare_v3(impl->db.get(), kSelect, -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr) ==
         SQLITE_OK)
@@ -311,6 +367,28 @@ bool SqliteKeyValueStore::setInt(std::string_view key, std::int32_t value) {
 
 bool SqliteKeyValueStore::setString(std::string_view key, std::string_view value) {
     return impl_->write(key, "string", [value](sqlite3_stmt* s) { bindText(s, 3, value); });
+}
+
+bool SqliteKeyValueStore::setAll(std::span<const StoredWrite> writes) {
+    sqlite3* db = impl_->db.get();
+    if (runStatement(db, "BEGIN IMMEDIATE") != SQLITE_OK) {
+        spdlog::error("could not start saving {} values to {}: {}", writes.size(), impl_->path.string(),
+                      sqlite3_errmsg(db));
+        return false;
+    }
+    bool ok = true;
+    for (const StoredWrite& write : writes) {
+        if (const auto* number = std::get_if<std::int32_t>(&write.value))
+            ok = setInt(write.key, *number);
+        else
+            ok = setString(write.key, std::get<std::string>(write.value));
+        if (!ok) break;
+    }
+    if (ok && runStatement(db, "COMMIT") == SQLITE_OK) return true;
+    spdlog::error("could not save {} values to {} together; none of them was kept", writes.size(),
+                  impl_->path.string());
+    runStatement(db, "ROLLBACK");
+    return false;
 }
 
 }  // namespace atelier

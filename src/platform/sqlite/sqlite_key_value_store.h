@@ -9,8 +9,8 @@ namespace atelier {
 
 // The save file: one SQLite database with one table that tools and checks can read,
 //   prefs(key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL CHECK (kind IN ('int','string')), value NOT NULL)
-// in WAL mode with synchronous=FULL; every write is its own committed transaction, so a change is on
-// disk when the call returns and survives the process being killed right after.
+// in WAL mode with synchronous=FULL; every write (and every setAll) is its own committed transaction, so
+// a change is on disk when the call returns and survives the process being killed right after.
 class SqliteKeyValueStore : public IKeyValueStore {
   public:
     enum class Outcome {
@@ -26,9 +26,10 @@ class SqliteKeyValueStore : public IKeyValueStore {
         std::filesystem::path movedAsideTo;
     };
 
-    // Opens or creates the save at `path` (parent folders are created) and locks it for this process
-    // through the sidecar "<path>.lock". A file that is not a database, is corrupt or holds a foreign
-    // `prefs` table is moved aside as "<path>.corrupt-<UTC time>" (never overwritten or deleted) and a
+    // Opens or creates the save at `path` (parent folders are created) and locks the file itself for
+    // this process, so that no other game runs on it through another name or link. A file that is not
+    // a database, fails the full integrity check, or holds anything but the save's `prefs` table is
+    // moved aside as "<path>.corrupt-<UTC time>" (never overwritten or deleted) and a
     // fresh save takes its place.
     static OpenResult open(const std::filesystem::path& path);
 
@@ -39,6 +40,7 @@ class SqliteKeyValueStore : public IKeyValueStore {
     std::optional<StoredValue> get(std::string_view key) const override;
     bool setInt(std::string_view key, std::int32_t value) override;
     bool setString(std::string_view key, std::string_view value) override;
+    bool setAll(std::span<const StoredWrite> writes) override;
 
     const std::filesystem::path& path() const;
 

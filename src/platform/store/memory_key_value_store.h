@@ -9,7 +9,8 @@
 namespace atelier {
 
 // A store that keeps nothing past its own life: tests, and runs with `--save :memory:`. It counts its
-// writes so that tests can tell "wrote the same value again" from "did not write".
+// writes so that tests can tell "wrote the same value again" from "did not write"; a write of several
+// keys at once counts as one write and one transaction.
 class MemoryKeyValueStore : public IKeyValueStore {
   public:
     std::optional<StoredValue> get(std::string_view key) const override {
@@ -28,6 +29,14 @@ class MemoryKeyValueStore : public IKeyValueStore {
         return true;
     }
 
+    bool setAll(std::span<const StoredWrite> writes) override {
+        ++writes_;
+        ++transactions_;
+        for (const StoredWrite& write : writes) values_.insert_or_assign(write.key, write.value);
+        return true;
+    }
+
+    std::size_t transactionCount() const { return transactions_; }
     std::size_t writeCount() const { return writes_; }
     std::size_t size() const { return values_.size(); }
     const std::map<std::string, StoredValue, std::less<>>& values() const { return values_; }
@@ -35,6 +44,7 @@ class MemoryKeyValueStore : public IKeyValueStore {
   private:
     std::map<std::string, StoredValue, std::less<>> values_;
     std::size_t writes_ = 0;
+    std::size_t transactions_ = 0;
 };
 
 }  // namespace atelier

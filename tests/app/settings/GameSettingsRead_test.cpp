@@ -85,8 +85,26 @@ TEST(GameSettingsRead, NamesTheLineAndPathOfEveryFault) {
          "settings"},
         {"{\n \"m_PlayProcessSettings\": {\n  \"brushSettings\": {\n   \"StartBrushPos\": [1, 2]\n  }\n }\n}",
          "GameSettings.json:4: m_PlayProcessSettings/brushSettings/StartBrushPos: expected a vector [x, y, "
-         "z], found "
-         "an array"},
+         "z] of 3 numbers, found an array of 2 numbers"},
+        // Which element is wrong, extreme numbers, negative times and integers too large for the game.
+        {"{\n \"m_PlayProcessSettings\": {\n  \"brushSettings\": {\n   \"StartBrushPos\": [1, \"2\", 3]\n  "
+         "}\n }\n}",
+         "GameSettings.json:4: m_PlayProcessSettings/brushSettings/StartBrushPos/1: expected a number, found "
+         "a "
+         "string"},
+        {"{\n \"m_PlayProcessSettings\": {\n  \"brushSettings\": {\n   \"CameraDistance\": 1e308\n  }\n }\n}",
+         "GameSettings.json:4: m_PlayProcessSettings/brushSettings/CameraDistance: the number 1e+308 is out "
+         "of "
+         "range; settings run from -1000000 to 1000000"},
+        {"{\n \"m_PlayProcessSettings\": {\n  \"cutSettings\": {\n   \"EnterPathTime\": -0.5\n  }\n }\n}",
+         "GameSettings.json:4: m_PlayProcessSettings/cutSettings/EnterPathTime: a time cannot be negative, "
+         "found -0.5"},
+        {"{\n \"m_InitDataSettings\": { \"InitialCoin\": 99999999999 }\n}",
+         "GameSettings.json:2: m_InitDataSettings/InitialCoin: the whole number 99999999999 is too large; "
+         "whole "
+         "numbers here run from -2147483648 to 2147483647"},
+        {"{\n \"m_InitDataSettings\": {\n  \"InitialCoin\": 1e400 }\n}",
+         "GameSettings.json:3: the number 1e400 is too large to be read"},
         {"{\n \"m_PlayProcessSettings\": {\n  \"brushSettings\": {\n   \"CameraDistance\": \"5\"\n  }\n }\n}",
          "GameSettings.json:4: m_PlayProcessSettings/brushSettings/CameraDistance: expected a number, found "
          "a "

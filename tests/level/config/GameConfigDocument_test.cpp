@@ -159,10 +159,29 @@ TEST(GameConfigDocument, NamesTheDocumentLineAndPathOfEveryFault) {
          "GameConfig.json:7: Levels/2/StepStr: step 1 (Puzzle, code 7) shows puzzle text 1, which is not "
          "among "
          "the PuzzlePointTexts"},
+        {{{6, R"(    "1": { "CharacterIndex": 1, "ClothIndex": 1, "StepStr": "1,2+1+1_2+5" },)"}},
+         "GameConfig.json:6: Levels/1/StepStr: step 2 \"2+1+1_2+5\" has more than a code, targets and needs; "
+         "the part after its third \"+\" is not read, \"5\""},
+        {{{7, R"(    "2": { "CharacterIndex": 2, "ClothIndex": 3000000000, "StepStr": "7+1" },)"}},
+         "GameConfig.json:7: Levels/2/ClothIndex: the whole number 3000000000 is too large; whole numbers "
+         "here "
+         "run from -2147483648 to 2147483647"},
+        {{{6, R"(    "1": { "CharacterIndex": 1, "ClothIndex": 1, "StepStr": "1,4+1+3_77777" },)"}},
+         "GameConfig.json:6: Levels/1/StepStr: step 2 (Makeup, code 4) offers accessory 77777, which is not "
+         "among the game's accessories (Makeup_N)"},
+        {{{7, R"(    "2": { "CharacterIndex": 2, "ClothIndex": 1e400, "StepStr": "7+1" },)"}},
+         "GameConfig.json:7: the number 1e400 is too large to be read"},
         {{{6, R"(    "1": { "CharacterIndex": 1, "ClothIndex": 1, "StepStr": "1" )"}},
          "GameConfig.json:7: syntax error while parsing object - unexpected string literal; expected '}'"},
     };
     for (const Case& c : cases) EXPECT_EQ(faults(document(c.lines)), c.expected) << document(c.lines);
+    // A huge faulty step list gives a message of a few lines, not a copy of the list.
+    std::string huge = "1";
+    while (huge.size() < 2'000'000) huge += ",1+1_2_3x";
+    const std::string hugeFaults = faults(document(
+        {{6, R"(    "1": { "CharacterIndex": 1, "ClothIndex": 1, "StepStr": ")" + huge + R"(" },)"}}));
+    EXPECT_LT(hugeFaults.size(), 600u) << hugeFaults.substr(0, 600);
+    EXPECT_NE(hugeFaults.find("Levels/1/StepStr"), std::string::npos) << hugeFaults.substr(0, 600);
     EXPECT_EQ(
         faults("[]"),
         "GameConfig.json:1: the document must be an object with Characters, Colors, PuzzlePointTexts, Levels "

@@ -142,6 +142,46 @@ TEST_F(SqliteKeyValueStoreTest, ASecondOpenOfTheSameSaveIsRefusedUntilTheFirstCl
     EXPECT_EQ(third->get("Coin"), StoredValue{300});
 }
 
+// The lock is on the file, not its name: another name for a save in use finds it in use too.
+TEST_F(SqliteKeyValueStoreTest, ALinkToASaveInUseIsRefused) {
+    auto first = openOk();
+    ASSERT_TRUE(first);
+    ASSERT_TRUE(first->setInt("Coin", 300));
+    const fs::path symbolic = dir / "symbolic.db";
+    const fs::path hard = dir / "hard.db";
+    fs::create_symlink(path, symbolic);
+    fs::create_hard_link(path, hard);
+    for (const fs::path& other : {symbolic, hard}) {
+        SCOPED_TRACE(other.string());
+        auto second = SqliteKeyValueStore::open(other);
+        EXPECT_EQ(second.outcome, SqliteKeyValueStore::Outcome::InUse) << second.error;
+        EXPECT_NE(second.error.find("another running game"), std::string::npos) << second.error;
+    }
+    EXPECT_EQ(first->get("Coin"), StoredValue{300});
+    first.reset();
+    // Free again, the link opens the same save.
+    auto viaLink = SqliteKeyValueStore::open(symbolic);
+    ASSERT_EQ(viaLink.outcome, SqliteKeyValueStore::Outcome::Opened) << viaLink.error;
+    EXPECT_EQ(viaLink.store->get("Coin"), StoredValue{300});
+    EXPECT_TRUE(fs::is_symlink(symbolic));
+}
+
+TEST_F(SqliteKeyValueStoreTest, SeveralValuesAreWrittenTogether) {
+    {
+        auto store = openOk();
+        const std::vector<StoredWrite> writes = {{"Level", StoredValue{4}},
+                                                 {"ShowLevel", StoredValue{4}},
+                                                 {"ListOfUnlockObjOfPearl", StoredValue{std::string("7_1")}}};
+        EXPECT_TRUE(store->setAll(writes));
+        EXPECT_TRUE(store->setAll({}));
+        // Single writes still work after a transaction.
+        EXPECT_TRUE(store->setInt("Coin", 5));
+    }
+    EXPECT_EQ(sql("SELECT key, kind, value FROM prefs ORDER BY key"),
+              (std::vector<std::string>{"Coin|int|5", "Level|int|4", "ListOfUnlockObjOfPearl|string|7_1",
+                                        "ShowLevel|int|4"}));
+}
+
 TEST_F(SqliteKeyValueStoreTest, ADirectoryInThePlaceOfTheSaveIsAnErrorAndStaysUntouched) {
     fs::create_directories(path);
     auto opened = SqliteKeyValueStore::open(path);
@@ -171,6 +211,57 @@ TEST_F(SqliteKeyValueStoreTest, AnUnreadableSaveIsMovedAsideIntactAndAFreshSaveS
          }},
         {"foreign table",
          [&] { sql("CREATE TABLE prefs(name TEXT, colour INTEGER); INSERT INTO prefs VALUES('a', 1)"); }},
+        {"prefs without a primary key",
+         [&] {
+             sql("CREATE TABLE prefs(key TEXT NOT NULL, kind TEXT NOT NULL, value NOT NULL); "
+                 "INSERT INTO prefs VALUES('Level', 'int', 4), ('Level', 'int', 1)");
+         }},
+        {"prefs as a view",
+         [&] { sql("CREATE VIEW prefs AS SELECT 'Level' AS key, 'int' AS kind, 4 AS value"); }},
+        {"another program's database",
+         [&] {
+             sql("CREATE TABLE photos(id INTEGER PRIMARY KEY, name TEXT); INSERT INTO photos VALUES(1, 'a')");
+         }},
+        {"a save with an extra table",
+         [&] {
+             openOk();
+             sql("CREATE TABLE notes(text TEXT)");
+         }},
+        {"a save cut short by one byte",
+         [&] {
+             {
+                 auto store = openOk();
+                 store->setInt("Level", 4);
+                 store->setInt("Coin", 520);
+             }
+             sql("PRAGMA wal_checkpoint(TRUNCATE)");
+             std::string bytes = contents(path);
+             bytes.pop_back();
+             write(path, bytes);
+             fs::remove(path.string() + "-wal");
+             fs::remove(path.string() + "-shm");
+         }},
+        {"a damaged key index",
+         [&] {
+             {
+                 auto store = openOk();
+                 store->setInt("Level", 4);
+                 store->setInt("ShowLevel", 4);
+             }
+             sql("PRAGMA wal_checkpoint(TRUNCATE)");
+             // Renames "Level" inside the index only: the quick check passes it, the full one does not.
+             const auto root =
+                 sql("SELECT rootpage FROM sqlite_schema WHERE name = 'sqlite_autoindex_prefs_1'");
+             ASSERT_EQ(root.size(), 1u);
+             const std::size_t page = 4096 * (std::stoul(root[0]) - 1);
+             std::string bytes = contents(path);
+             const std::size_t at = bytes.find("Level", page);
+             ASSERT_NE(at, std::string::npos);
+             ASSERT_LT(at, page + 4096);
+             bytes[at + 1] = 'a';
+             write(path, bytes);
+             ASSERT_EQ(sql("PRAGMA quick_check"), std::vector<std::string>{"ok"});
+         }},
     };
     for (const auto& [name, makeFile] : cases) {
         SCOPED_TRACE(name);
