@@ -108,6 +108,11 @@ void Module_UIActing::Initialize() {
     _bus.subscribe<Event_1Of3>([this](const Event_1Of3&) { _panels.open(kLotteryPanel, UILevel::Common); }) |
         addTo(_subscriptions);
     _bus.subscribe<Event_ModelsTakePanel>([this](const Event_ModelsTakePanel&) {
+        // Until the offer screen is part of the game, the salesman goes as if it had been closed.
+        if (!_panels.isRegistered(kModelsTakePanel)) {
+            _bus.publish(Event_SalesmanOut{});
+            return;
+        }
         _panels.open(kModelsTakePanel, UILevel::Common);
     }) | addTo(_subscriptions);
     _bus.subscribe<Event_UI_OpenSettingsPanel>([this](const Event_UI_OpenSettingsPanel&) {

@@ -30,6 +30,10 @@
 namespace atelier {
 namespace {
 
+// The screens the side buttons open.
+constexpr const char* kStoreScreen = "UIStorePanel";
+constexpr const char* kFurnitureScreen = "UIFurniturePanel";
+
 void subscribeClick(const Ref<Button>& button, CompositeDisposable& into, std::function<void()> action) {
     if (Button* b = button.get())
         b->onClick().subscribe([action = std::move(action)](UIClick) { action(); }) | addTo(into);
@@ -92,6 +96,11 @@ void UIStartPanel::OnInit() {
         PlayButtonSound();
         _engine.bus().publish(Event_UI_OpenSettingsPanel{});
     });
+
+    // A side button whose screen is not part of the game yet stays hidden rather than open nothing.
+    for (auto [button, screen] :
+         {std::pair{Btn_Store, kStoreScreen}, std::pair{Btn_Furniture, kFurnitureScreen}})
+        if (button && !_engine.panels().isRegistered(screen)) button->gameObject().setActive(false);
 
     // The side buttons wait off screen until the model has walked in.
     if (Btn_Store) {

@@ -36,6 +36,11 @@
 namespace atelier {
 namespace {
 
+// The screens that may follow this one.
+constexpr const char* kUnlockScreen = "UIUnlockPanel";
+constexpr const char* kBigLevelRewardScreen = "UIDayRewardPanel";
+constexpr const char* kLotteryScreen = "UILotteryPanel";
+
 // The ready sign on Claim; it keeps the loading sign's size.
 constexpr const char* kClaimAdReady = "AdLoaded_2";
 
@@ -314,18 +319,24 @@ void UISuccessPanel::M_shieldAllButton() {
 
 void UISuccessPanel::M_openNext() {
     EventBus& bus = _engine.bus();
+    // A screen that is not part of the game yet is passed over: the next level comes instead.
+    const auto screenReady = [this](const char* screen) {
+        if (_engine.panels().isRegistered(screen)) return true;
+        spdlog::info("{}: {} is not part of the game yet; the next level comes", kName, screen);
+        return false;
+    };
     if (m_isVipLevel) {
         _dataInGame.IsVip = false;
     } else if (const auto info = _unlockObjFacade.M_GetUnlockPercentInfo();
-               info && info->m_EndPercent >= 100) {
+               info && info->m_EndPercent >= 100 && screenReady(kUnlockScreen)) {
         Event_UnlockObjScreen unlock;
         if (Image* slider = Img_UnlockSlider.get()) unlock.m_Sprite = slider->sprite;
         bus.publish(unlock);
         return;
-    } else if (_levelShowIndex.IsLastSmallLevel()) {
+    } else if (_levelShowIndex.IsLastSmallLevel() && screenReady(kBigLevelRewardScreen)) {
         bus.publish(Event_BigLevelEnd{_levelShowIndex.ShowLevelBig()});
         return;
-    } else if (_specialEvent.M_1Of3()) {
+    } else if (_specialEvent.M_1Of3() && screenReady(kLotteryScreen)) {
         bus.publish(Event_1Of3{});
         return;
     }

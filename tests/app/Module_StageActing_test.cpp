@@ -11,6 +11,7 @@
 #include "level/LevelFacade.h"
 #include "platform/particles/particle_system.h"
 #include "platform/ui/sprite.h"
+#include "screens/stand_in_panels.h"
 #include "shared/events/GameFlowEvents.h"
 #include "shared/events/MetaEvents.h"
 #include "shared/events/ResourceEvents.h"
@@ -409,8 +410,26 @@ TEST(Module_StageActing, FinishedModelWalksOutToTheRightAndIsRemovedWithTheModel
     EXPECT_TRUE(s.view(0)) << "the next model has come in meanwhile";
 }
 
+// Until the models-take screen is part of the game, the salesman leaves as soon as he stands and the level
+// goes on.
+TEST(Module_StageActing, WithoutTheOfferScreenTheSalesmanLeavesAndTheLevelGoesOn) {
+    Stage s(6);
+    ASSERT_TRUE(s.entered(s.initAt));
+    s.h.advance(1.0);
+    const double te = s.now();
+    s.publish(GameStateChange::NextLevelPart1);
+    s.h.advance(8.0);
+    const TraceLine* offer = s.first(te, "Event_ModelsTakePanel");
+    ASSERT_TRUE(offer);
+    const TraceLine* out = s.first(te, "Event_SalesmanOut");
+    ASSERT_TRUE(out);
+    EXPECT_EQ(out->frame, offer->frame);
+    EXPECT_TRUE(s.first(out->t, "Event_GameStateChange", "_GameStateChange", "NextLevelPart2"));
+}
+
 TEST(Module_StageActing, SalesmanVisitDelaysTheNextModelUntilASecondAfterHeLeaves) {
     Stage s(6);  // finishing level 6 makes it 7, a models-take level
+    testing::registerStandIn(s.h, "UIModelsTakeObjPanel");  // the offer screen, as later work will have it
     ASSERT_TRUE(s.entered(s.initAt));
     s.h.advance(1.0);
     const double te = s.now();

@@ -7,6 +7,7 @@
 #include "screens_test_support.h"
 #include "shared/events/AdsEvents.h"
 #include "shared/events/GameFlowEvents.h"
+#include "stand_in_panels.h"
 
 namespace atelier {
 namespace {
@@ -19,9 +20,14 @@ using testing::SoundCount;
 using testing::SpriteName;
 
 struct StartScreen {
-    explicit StartScreen(int level = 1, int showLevel = 1) {
+    explicit StartScreen(int level = 1, int showLevel = 1, bool sideScreens = true) {
         h.memoryStore.setInt("Level", level);
         h.memoryStore.setInt("ShowLevel", showLevel);
+        // The store and the shop room, as later work will have them.
+        if (sideScreens) {
+            testing::registerStandIn(h, "UIStorePanel");
+            testing::registerStandIn(h, "UIFurniturePanel");
+        }
         panel = dynamic_cast<UIStartPanel*>(RunToPanel(h, UIStartPanel::kName));
     }
     GameObject* object(const char* name) const { return panel->findObject(name); }
@@ -240,6 +246,17 @@ TEST(UIStartPanel, SideButtonsOpenTheirScreens) {
         EXPECT_EQ(Count(s.h, message), 1);
         EXPECT_EQ(SoundCount(s.h, "按钮_AudNor"), sounds + 1);
     }
+}
+
+TEST(UIStartPanel, SideButtonsOfScreensNotInTheGameYetStayHidden) {
+    StartScreen s(1, 1, false);
+    ASSERT_TRUE(s.panel);
+    s.modelEntered();
+    s.h.advance(1.0);
+    EXPECT_FALSE(s.shown("Btn_Store"));
+    EXPECT_FALSE(s.shown("Btn_Furniture"));
+    EXPECT_TRUE(s.shown("Btn_Settings"));
+    EXPECT_FALSE(s.h.tap("Btn_Store"));
 }
 
 TEST(UIStartPanel, HiddenPanelTakesNoTouches) {

@@ -46,7 +46,11 @@ struct Finished {
 // The game booted to its main scene with the saved values of `finished`, then the level's success: the UI
 // flow opens the success screen 0.91 s later.
 struct SuccessScreen {
-    explicit SuccessScreen(Finished finished) {
+    explicit SuccessScreen(Finished finished, bool laterScreens = true) {
+        // The screens that may follow, as later work will have them.
+        if (laterScreens)
+            for (const char* screen : {"UIUnlockPanel", "UIDayRewardPanel", "UILotteryPanel"})
+                testing::registerStandIn(h, screen);
         h.memoryStore.setInt("Level", finished.level);
         h.memoryStore.setInt("ShowLevel", finished.showLevel);
         h.memoryStore.setInt("NowUnlockPercent", finished.unlockPercent);
@@ -144,6 +148,19 @@ TEST(UISuccessPanel, ClaimLeadsOnByTheFirstRuleThatHolds) {
         if (c.finished.vip) {
             EXPECT_FALSE(Services(s.h).dataInGame->IsVip.value()) << "the VIP level is left";
         }
+    }
+}
+
+// Until the unlock, big-level reward and lottery screens are part of the game, the next level comes instead.
+TEST(UISuccessPanel, ClaimPassesOverScreensNotInTheGameYet) {
+    const Finished cases[] = {{3, 3, 75, false}, {4, 4, 25, false}, {8, 6, 25, false}};
+    for (const Finished& finished : cases) {
+        SCOPED_TRACE(finished.level);
+        SuccessScreen s(finished, false);
+        ASSERT_TRUE(s.panel);
+        ASSERT_TRUE(s.claim());
+        s.h.advance(2.2);
+        EXPECT_EQ(s.ledOn(), std::vector<std::string>{"NextLevelPart1"});
     }
 }
 
