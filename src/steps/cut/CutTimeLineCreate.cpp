@@ -10,6 +10,7 @@
 #include "platform/core/event_bus.h"
 #include "platform/scene/scene.h"
 #include "shared/events/ResourceEvents.h"
+#include "steps/cut/CutLinesOnGarment.h"
 #include "steps/cut/TimeLineFacade.h"
 
 namespace atelier {
@@ -27,7 +28,9 @@ bool CutTimeLineCreate::CreateCutTimeLine(Transform* controlObjs) {
     _pairParent = Ref<Transform>(&model->M_SelfTransform());
     const int cloth = std::abs(_levelFacade.M_LevelConfigUseLevelOffset(0, _levelFacade.m_IsVipLevel()).ClothIndex);
     const std::string number = std::to_string(cloth);
-    return CreateOne(kAvatarPrefix + number) && CreateOne(kCameraPrefix + number);
+    if (!CreateOne(kAvatarPrefix + number)) return false;
+    DressAvatar();
+    return CreateOne(kCameraPrefix + number) != nullptr;
 }
 
 TimeLineObjIndex* CutTimeLineCreate::CreateOne(const std::string& name) {
@@ -57,6 +60,11 @@ void CutTimeLineCreate::EndCreateCutTimeLine(TimeLineObjIndex& camera) {
         return;
     }
     camera.ScissorsMoved = Ref<Transform>(&scissors->transform());
+}
+
+void CutTimeLineCreate::DressAvatar() {
+    TimeLineObjIndex* avatar = _facade.TimeLineObjIndexChoose(TimeLineObjIndex::TimeLineType::Avatar);
+    if (ModelView* model = _modelFacade.View(0); avatar && model) LayLinesOnGarment(*avatar, *model);
 }
 
 void CutTimeLineCreate::TimeLineDestroy() {

@@ -43,6 +43,8 @@ class CutTimeLineCreate {
 
   private:
     TimeLineObjIndex* CreateOne(const std::string& name);
+    // The avatar's lines go on the model's garment as it moves.
+    void DressAvatar();
 
     Services _services;
     TimeLineFacade& _facade;

@@ -7,7 +7,8 @@
 namespace atelier {
 
 namespace {
-constexpr float kDashReach = 0.012f;  // half a dash: the blade touches it before its centre
+// Half a dash, and the little the posed cloth strays from the blade's path.
+constexpr float kDashReach = 0.03f;
 }
 
 void ScissorsTrigger::onUpdate() {
