@@ -41,7 +41,8 @@ GameObject& lineGroup(Scene& scene, Transform& parent, const CutLine& line, std:
         const Vector3 a = line.points[i - 1];
         const Vector3 b = line.points[i];
         const float length = glm::distance(a, b);
-        for (float s = carried; s < length; s += kDashPitch) {
+        float s = carried;
+        for (; s < length; s += kDashPitch) {
             GameObject& piece = scene.createObject("Dash_" + std::to_string(++count), &group.transform());
             piece.transform().setLocalPosition(a + (b - a) * (s / length));
             const Vector3 d = (b - a) / length;
@@ -49,8 +50,8 @@ GameObject& lineGroup(Scene& scene, Transform& parent, const CutLine& line, std:
             auto& renderer = piece.addComponent<MeshRenderer>(dash, ink);
             renderer.castShadows = false;
             renderer.receiveShadows = false;
-            carried = s + kDashPitch - length;
         }
+        carried = s - length;  // what is left of the pitch runs on into the next stretch
     }
     return group;
 }
