@@ -78,13 +78,20 @@ std::shared_ptr<TimelineAsset> cameraAsset(const CutTimelinePlan& plan) {
     return asset;
 }
 
-GameObject& buildAvatar(Resources& resources, Scene& scene, const std::string& name, int number) {
-    const CutTimelinePlan& plan = planOf(resources, number);
+// A timeline's root: its director with the asset, and the parts record that points at it.
+TimeLineParts& timelineRoot(Scene& scene, const std::string& name, std::shared_ptr<TimelineAsset> asset) {
     GameObject& root = scene.createObject(name);
     auto& director = root.addComponent<PlayableDirector>();
-    director.asset = avatarAsset(plan);
+    director.asset = std::move(asset);
     auto& parts = root.addComponent<TimeLineParts>();
     parts.cutPlayableDirector = Ref<PlayableDirector>(&director);
+    return parts;
+}
+
+GameObject& buildAvatar(Resources& resources, Scene& scene, const std::string& name, int number) {
+    const CutTimelinePlan& plan = planOf(resources, number);
+    TimeLineParts& parts = timelineRoot(scene, name, avatarAsset(plan));
+    GameObject& root = parts.gameObject();
     parts.startInfo = plan.points;
     GameObject& decorations = scene.createObject("HeadDecorationsPoint", &root.transform());
     parts.headDecorationsPoint = Ref<Transform>(&decorations.transform());
@@ -99,11 +106,8 @@ GameObject& buildAvatar(Resources& resources, Scene& scene, const std::string& n
 
 GameObject& buildCamera(Resources& resources, Scene& scene, const std::string& name, int number) {
     const CutTimelinePlan& plan = planOf(resources, number);
-    GameObject& root = scene.createObject(name);
-    auto& director = root.addComponent<PlayableDirector>();
-    director.asset = cameraAsset(plan);
-    auto& parts = root.addComponent<TimeLineParts>();
-    parts.cutPlayableDirector = Ref<PlayableDirector>(&director);
+    TimeLineParts& parts = timelineRoot(scene, name, cameraAsset(plan));
+    GameObject& root = parts.gameObject();
     GameObject& scissors = scene.createObject("Scissors", &root.transform());
     scene.createObject("Blade", &scissors.transform());
     buildScissorsModel(scene, scissors.transform());

@@ -147,23 +147,23 @@ void PlayProcessState_Cut::ApplySpeed(float value) {
 }
 
 void PlayProcessState_Cut::OnPress() {
-    if (_success) return;
-    if (!forcePlayTimeLine) {
-        _handleDisposable.clear();
-        _handleDisposable.add(_services.routines.start(ResumeIE()));
-    }
-    if (TimeLineObjIndex* camera = CameraLine()) camera->ShowEffect(true);
-    bus().publish(Event_PromptState{false});
+    OnFinger(true);
 }
 
 void PlayProcessState_Cut::OnRelease() {
+    OnFinger(false);
+}
+
+// A press resumes the cut and a release pauses it, unless a line is finishing by itself; either way the
+// cut effect and the prompt follow the finger.
+void PlayProcessState_Cut::OnFinger(bool down) {
     if (_success) return;
     if (!forcePlayTimeLine) {
         _handleDisposable.clear();
-        _handleDisposable.add(_services.routines.start(PauseIE()));
+        _handleDisposable.add(_services.routines.start(down ? ResumeIE() : PauseIE()));
     }
-    if (TimeLineObjIndex* camera = CameraLine()) camera->ShowEffect(false);
-    bus().publish(Event_PromptState{true});
+    if (TimeLineObjIndex* camera = CameraLine()) camera->ShowEffect(down);
+    bus().publish(Event_PromptState{!down});
 }
 
 void PlayProcessState_Cut::Update() {
@@ -222,6 +222,49 @@ Routine PlayProcessState_Cut::ResumeIE() {
     co_await nextFrame();
 }
 
+// Where the next press resumes: the next line's start after a release between lines (or while a line
+// finishes by itself), else exactly where the cut stands. False: the last line finishes by itself and the
+// cut ends with it, so nothing more is to be done.
+bool PlayProcessState_Cut::PlaceResumePoint(int n, int count, bool forced, float clock) {
+    Transform* camera = TempCameraTransform();
+    // After the last line nothing is left to jump to: the closing stretch resumes where it stands.
+    const bool pastLastLine = !forced && _baseSpeed != 0.0f && n == count;
+    if ((forced || _baseSpeed != 0.0f) && !pastLastLine) {
+        needAddOneIndex = true;
+        // The last line finishes by itself and the cut ends with it.
+        if (forced && n == count) return false;
+        TakePoint(static_cast<std::size_t>(n == count ? count - 1 : n));
+        if (Transform* brain = _stage.brain ? &_stage.brain->transform() : nullptr; brain && camera) {
+            camera->setPosition(brain->position());
+            camera->setRotation(brain->rotation());
+        }
+        if (VirtualCamera* temp = _stage.tempCamera.get()) temp->fieldOfView = MainFov();
+    } else {
+        needAddOneIndex = pastLastLine;
+        if (Transform* brain = _stage.brain ? &_stage.brain->transform() : nullptr) {
+            _tempCameraPos = brain->position();
+            _tempCameraRot = brain->eulerAngles();
+            if (camera) {
+                camera->setPosition(_tempCameraPos);
+                camera->setRotation(brain->rotation());
+            }
+        }
+        _tempCameraFov = MainFov();
+        if (VirtualCamera* temp = _stage.tempCamera.get()) temp->fieldOfView = _tempCameraFov;
+        TimeLineObjIndex* line = CameraLine();
+        if (Transform* blade = line ? line->Blade() : nullptr) {
+            _tempScissorsPos = blade->position();
+            _tempScissorsRot = blade->eulerAngles();
+            if (Transform* scissors = FreeScissors()) {
+                scissors->setPosition(_tempScissorsPos);
+                scissors->setRotation(blade->rotation());
+            }
+        }
+        _handleOutTime = clock;
+    }
+    return true;
+}
+
 Routine PlayProcessState_Cut::PauseIE() {
     if (!Avatar()) co_return;
     const bool oldNeedAddOne = needAddOneIndex;
@@ -241,44 +284,7 @@ Routine PlayProcessState_Cut::PauseIE() {
         }
     }
     Transform* camera = TempCameraTransform();
-    // After the last line nothing is left to jump to: the closing stretch resumes where it stands.
-    const bool pastLastLine = !forced && _baseSpeed != 0.0f && n == count;
-    if (!pathMoving) {
-        if ((forced || _baseSpeed != 0.0f) && !pastLastLine) {
-            needAddOneIndex = true;
-            // The last line finishes by itself and the cut ends with it.
-            if (forced && n == count) co_return;
-            TakePoint(static_cast<std::size_t>(n == count ? count - 1 : n));
-            if (Transform* brain = _stage.brain ? &_stage.brain->transform() : nullptr; brain && camera) {
-                camera->setPosition(brain->position());
-                camera->setRotation(brain->rotation());
-            }
-            if (VirtualCamera* temp = _stage.tempCamera.get()) temp->fieldOfView = MainFov();
-        } else {
-            needAddOneIndex = pastLastLine;
-            if (Transform* brain = _stage.brain ? &_stage.brain->transform() : nullptr) {
-                _tempCameraPos = brain->position();
-                _tempCameraRot = brain->eulerAngles();
-                if (camera) {
-                    camera->setPosition(_tempCameraPos);
-                    camera->setRotation(brain->rotation());
-                }
-            }
-            _tempCameraFov = MainFov();
-            if (VirtualCamera* temp = _stage.tempCamera.get()) temp->fieldOfView = _tempCameraFov;
-            TimeLineObjIndex* line = CameraLine();
-            if (Transform* blade = line ? line->Blade() : nullptr) {
-                _tempScissorsPos = blade->position();
-                _tempScissorsRot = blade->eulerAngles();
-                if (Transform* scissors = FreeScissors()) {
-                    scissors->setPosition(_tempScissorsPos);
-                    scissors->setRotation(blade->rotation());
-                }
-            }
-            _handleOutTime = clock;
-        }
-    }
-
+    if (!pathMoving && !PlaceResumePoint(n, count, forced, clock)) co_return;
     if (TimeLineObjIndex* line = CameraLine()) {
         if (PlayableDirector* director = line->CutPlayableDirector()) director->stop();
         if (Transform* scissors = line->Scissors()) scissors->gameObject().setActive(false);

@@ -84,6 +84,7 @@ class PlayProcessState_Cut : public PlayProcessState {
     void Subscribe();
     void OnPress();
     void OnRelease();
+    void OnFinger(bool down);
     void ApplySpeed(float value);
     Routine ProgressIE();
     Routine ResumeIE();
@@ -95,6 +96,7 @@ class PlayProcessState_Cut : public PlayProcessState {
     void StartTweens(const Move& move, Vector3 localTarget, float angle, RotateMode mode, float fov);
     void StartFinish();
     void TakePoint(std::size_t k);
+    bool PlaceResumePoint(int n, int count, bool forced, float clock);
     int PointsPassed() const;
 
     TimeLineObjIndex* Avatar() const;
