@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 
 #include "app/MainSceneInstaller.h"
@@ -129,6 +130,28 @@ TEST_F(CutStepTest, HoldingToTheEndCutsTheGarmentAndTheLevelGoesOn) {
     EXPECT_TRUE(h.find("Event_GameProcessNext"));
     EXPECT_EQ(lastProcess, 100);
     EXPECT_TRUE(h.runUntil("@step", "state", "Makeup", 5.0));
+}
+
+TEST_F(CutStepTest, ATimelineNamedForNeitherSideIsRejected) {
+    bootWith("1");
+    const GameSettingsInstaller& settings = h.game->settings();
+    TimeLineObjIndex::Services services{h.engine.bus(), h.engine.routines(), h.engine.audio(),
+                                        *h.game->mainScene()->effect,
+                                        settings.m_LayerAndTagSettings.layerIndexSettings,
+                                        settings.m_PlayProcessSettings.cutSettings};
+    GameObject& stray = h.engine.scene().createObject("Clothes_TimeLine_1");
+    auto& index = stray.addComponent<TimeLineObjIndex>(services);
+    bool dressed = false;
+    try {
+        index.SetUp(*timeLine, [&](TimeLineObjIndex&) { dressed = true; });
+        ADD_FAILURE() << "no error";
+    } catch (const std::invalid_argument& error) {
+        EXPECT_STREQ(error.what(), TimeLineObjIndex::kBadName);
+    }
+    EXPECT_FALSE(dressed);
+    // The level's own pair keeps its slots.
+    EXPECT_NE(timeLine->TimeLineObjIndexChoose(TimeLineObjIndex::TimeLineType::Avatar), &index);
+    EXPECT_NE(timeLine->TimeLineObjIndexChoose(TimeLineObjIndex::TimeLineType::Camera), &index);
 }
 
 struct CutWithUntunedSettings : CutStepTest {
