@@ -15,6 +15,7 @@ std::unique_ptr<MainSceneServices> InstallMainScene(Engine& engine, const GameSe
 
     s->stage = BuildMainStage(engine.scene(), *initScene.resources);
     initScene.mainCamera = s->stage.mainCamera;
+    s->timeLineFacade = std::make_unique<TimeLineFacade>(engine.scene());
     s->virtualCamera = std::make_unique<Module_VirtualCamera>(bus, engine.pointer(), *s->stage.virtualCameras,
                                                               *s->stage.brain);
     life.bind(*s->virtualCamera);
@@ -40,7 +41,10 @@ std::unique_ptr<MainSceneServices> InstallMainScene(Engine& engine, const GameSe
     initScene.stepKinds->Install(
         StepServices{bus, engine.scene(), *initScene.resources, engine.tweens(), engine.physics(),
                      levelFacade, *s->modelFacade, *initScene.dataInGame, *s->inputState, *s->effect,
-                     s->stage.mainCamera},
+                     s->stage.mainCamera, engine.routines(), engine.audio(), *s->timeLineFacade,
+                     settings.m_LayerAndTagSettings.layerIndexSettings, s->stage.brain, s->stage.tempCamera,
+                     s->stage.controlObjs, s->stage.tempParent, s->stage.tempCameraParent,
+                     s->stage.virtualCameras},
         *s->stateFactory, *s->stepConstructions);
     s->controller = std::make_unique<Module_Controller>(*s->stateFactory, engine.timers(), engine.trace());
 

@@ -20,6 +20,7 @@
 #include "level/RoomCreate.h"
 #include "level/StepConstructions.h"
 #include "platform/engine/service_lifecycle.h"
+#include "steps/cut/TimeLineFacade.h"
 
 namespace atelier {
 
@@ -33,7 +34,8 @@ struct MainSceneServices {
     // The stage and its named objects, built before any service is.
     MainStage stage;
 
-    // The debug tool; TimeLineFacade, the step facades.
+    // The debug tool; the step facades.
+    std::unique_ptr<TimeLineFacade> timeLineFacade;
     std::unique_ptr<Module_VirtualCamera> virtualCamera;
     std::unique_ptr<ModelFacade> modelFacade;
     std::unique_ptr<ModelCreate> modelCreate;

@@ -1,6 +1,7 @@
 #include "app/StepKindsInstaller.h"
 
 #include "steps/brush/BrushStep.h"
+#include "steps/cut/CutStep.h"
 #include "steps/makeup/MakeupStep.h"
 #include "steps/paint/PaintStep.h"
 #include "steps/pendant/PendantStep.h"
@@ -15,6 +16,7 @@ std::unique_ptr<StepKinds> InstallStepKinds(const GameSettingsInstaller::PlayPro
     kinds->Add(std::make_unique<EndStep>());
     kinds->Add(std::make_unique<ChangingStep>());
     kinds->Add(std::make_unique<ShowStep>());
+    kinds->Add(std::make_unique<CutStep>(settings.cutSettings));
     kinds->Add(std::make_unique<PendantStep>(settings.pendantSettings));
     kinds->Add(std::make_unique<PaintStep>());
     kinds->Add(std::make_unique<BrushStep>());

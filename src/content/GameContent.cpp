@@ -6,6 +6,7 @@
 #include "content/ModelContent.h"
 #include "content/RoomContent.h"
 #include "content/effects/EffectContent.h"
+#include "content/timeline/TimeLineContent.h"
 
 namespace atelier {
 
@@ -15,6 +16,7 @@ void RegisterGameContent(ContentRegistry& registry) {
     content::registerRoomContent(registry);
     content::registerEffectContent(registry);
     content::registerAccessoryContent(registry);
+    content::registerTimeLineContent(registry);
     // The plain cloth material the printing step copies a garment's look onto.
     registry.addMaterial("Mat_Cloth_Normal",
                          [](Resources&) { return content::toon(Color::white(), content::clothLook()); });

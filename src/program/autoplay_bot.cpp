@@ -9,6 +9,7 @@
 #include "level/StepTable.h"
 #include "platform/engine/engine.h"
 #include "platform/headless/scripted_pointer_device.h"
+#include "platform/render/display.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/ui_probe.h"
 #include "shared/GameStateChange.h"
@@ -79,6 +80,11 @@ void AutoplayBot::beforeFrame() {
         return;
     }
     if (!checkStep()) return;
+    // A finger held for a step that is over comes up before anything else is pressed.
+    if (_holding && _holdingKind != static_cast<int>(Level().NowPlayProcessState)) {
+        LetGo();
+        return;
+    }
 
     // What a player does with what is on screen, most pressing first.
     if (tapWhenReady("Btn_Claim")) return;
@@ -138,6 +144,31 @@ std::vector<glm::vec2> AutoplayBot::TapPoints(const char* name) const {
 
 bool AutoplayBot::TapOneOf(const char* watched, const std::vector<glm::vec2>& points) {
     return tapAfterReaction(watched, points, true);
+}
+
+void AutoplayBot::Hold(glm::vec2 at) {
+    _finger.moveTo(at);
+    _finger.press(at);
+    _holding = true;
+    _holdingKind = static_cast<int>(Level().NowPlayProcessState);
+}
+
+void AutoplayBot::LetGo() {
+    _finger.release();
+    _holding = false;
+}
+
+glm::vec2 AutoplayBot::ScreenCentre() const {
+    const glm::ivec2 size = _engine.display() ? _engine.display()->viewSize() : glm::ivec2(720, 1280);
+    return {size.x * 0.5f, size.y * 0.5f};
+}
+
+double AutoplayBot::Now() const {
+    return _engine.clock().time();
+}
+
+bool AutoplayBot::Chance(double p) {
+    return _random.range(0, 1000) < static_cast<int>(p * 1000.0);
 }
 
 const LevelFacade& AutoplayBot::Level() const {

@@ -68,6 +68,12 @@ class AutoplayBot : private IStepBotHand {
     std::vector<glm::vec2> TapPoints(const char* name) const override;
     bool TapOneOf(const char* watched, const std::vector<glm::vec2>& points) override;
     const LevelFacade& Level() const override;
+    void Hold(glm::vec2 at) override;
+    void LetGo() override;
+    bool Holding() const override { return _holding; }
+    glm::vec2 ScreenCentre() const override;
+    double Now() const override;
+    bool Chance(double p) override;
 
     Engine& _engine;
     Game& _game;
@@ -76,6 +82,8 @@ class AutoplayBot : private IStepBotHand {
     RandomSource _random;
     CompositeDisposable _subscriptions;
     bool _attached = false;
+    bool _holding = false;
+    int _holdingKind = -1;  // the step kind that holds the finger down
 
     Outcome _outcome = Outcome::Playing;
     std::string _error;

@@ -19,6 +19,16 @@ class IStepBotHand {
     // time; false while it waits or when there is nothing to tap.
     virtual bool TapOneOf(const char* watched, const std::vector<glm::vec2>& points) = 0;
     virtual const LevelFacade& Level() const = 0;
+
+    // A finger held down, for steps played by holding: presses at `at` and keeps pressing until LetGo.
+    virtual void Hold(glm::vec2 at) = 0;
+    virtual void LetGo() = 0;
+    virtual bool Holding() const = 0;
+    virtual glm::vec2 ScreenCentre() const = 0;
+    // Game seconds since the start of the run.
+    virtual double Now() const = 0;
+    // True with probability `p`, from the bot's seeded random source.
+    virtual bool Chance(double p) = 0;
 };
 
 // How the bot plays a step kind.

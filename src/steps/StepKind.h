@@ -4,6 +4,8 @@
 #include "level/PlayProcessState.h"
 #include "level/PlayProcessStates.h"
 #include "level/StepConstructions.h"
+#include "platform/camera/camera_brain.h"
+#include "platform/camera/virtual_camera.h"
 #include "platform/render/camera.h"
 #include "platform/scene/object_ref.h"
 #include "screens/ChoiceRow.h"
@@ -16,10 +18,14 @@ class ModelFacade;
 class Module_DataInGame;
 class Module_Effect;
 class PhysicsWorld;
+class AudioService;
 class PlayerInputState;
 class Resources;
+class RoutineRunner;
 class Scene;
+class TimeLineFacade;
 class TweenManager;
+struct Module_LayerIndex;
 
 // The play scene's services, as the step kinds' states and constructions are given them.
 struct StepServices {
@@ -34,6 +40,17 @@ struct StepServices {
     PlayerInputState& input;
     Module_Effect& effect;
     Ref<Camera> mainCamera;
+    RoutineRunner& routines;
+    AudioService& audio;
+    TimeLineFacade& timeLineFacade;
+    const Module_LayerIndex& layers;
+    // The stage objects the cutting swings use.
+    Ref<CameraBrain> brain;
+    Ref<VirtualCamera> tempCamera;
+    Ref<Transform> controlObjs;
+    Ref<Transform> tempParent;
+    Ref<Transform> tempCameraParent;
+    Ref<Transform> virtualCameras;
 };
 
 // Everything of one step kind that is not data (the data is its row of the step table): its state's

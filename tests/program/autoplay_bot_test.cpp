@@ -55,11 +55,12 @@ TEST(AutoplayBot, PlaysMakeupLevelsUntilTheAskedNumberIsCredited) {
 }
 
 TEST(AutoplayBot, NamesTheStepItCannotPlay) {
-    // The shipped first level opens with a cutting step.
+    // The shipped first level cuts, then sprays paint, which the bot cannot play yet.
     GameHarness harness;
     AutoplayBot bot(harness.engine, *harness.game, harness.finger, {});
-    ASSERT_EQ(playWithBot(harness, bot, 30.0), AutoplayBot::Outcome::Failed);
-    EXPECT_NE(bot.error().find("level 1, step 1 of 2 is cutting (code 1)"), std::string::npos) << bot.error();
+    ASSERT_EQ(playWithBot(harness, bot, 90.0), AutoplayBot::Outcome::Failed);
+    EXPECT_NE(bot.error().find("level 1, step 2 of 2 is spray painting (code 2)"), std::string::npos)
+        << bot.error();
 }
 
 TEST(AutoplayBot, ALevelWithoutProgressIsReportedAsStuck) {
