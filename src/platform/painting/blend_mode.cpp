@@ -9,8 +9,9 @@ namespace atelier {
 namespace {
 
 std::uint8_t toward(std::uint8_t from, float to, float amount) {
-    const float v = static_cast<float>(from) + (to - static_cast<float>(from)) * amount;
-    return static_cast<std::uint8_t>(std::clamp(std::lround(v), 0L, 255L));
+    const int goal = static_cast<int>(std::clamp(to, 0.0f, 255.0f) + 0.5f);
+    const int weight = static_cast<int>(std::clamp(amount, 0.0f, 1.0f) * 256.0f + 0.5f);
+    return static_cast<std::uint8_t>(from + (((goal - from) * weight + (goal >= from ? 128 : -128)) / 256));
 }
 
 }  // namespace

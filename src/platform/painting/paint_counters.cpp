@@ -1,41 +1,30 @@
 #include "platform/painting/paint_counters.h"
 
-#include <cstdlib>
 #include <stdexcept>
+
+#include "platform/painting/texel_surface.h"
 
 namespace atelier {
 
-ChangeCounter::ChangeCounter(const std::vector<std::uint8_t>& pixels, std::vector<std::uint8_t> reference,
-                             const std::vector<std::uint8_t>& mask, int threshold)
-    : reference_(std::move(reference)), isEqual_(mask.size(), 0), counted_mask_(mask.size(), 0),
+ChangeCounter::ChangeCounter(const std::vector<SurfaceTexel>& texels, const std::vector<std::uint8_t>& pixels,
+                             const std::vector<std::uint8_t>& reference, int threshold)
+    : pixelOf_(texels.size(), 0), reference_(texels.size() * 4, 0), isEqual_(texels.size(), 0), isCounted_(texels.size(), 0),
       threshold_(threshold) {
-    if (reference_.size() != pixels.size() || pixels.size() != mask.size() * 4)
+    if (reference.size() != pixels.size())
         throw std::invalid_argument("ChangeCounter: the reference picture is not the size of the texture");
-    for (std::size_t t = 0; t < mask.size(); ++t) {
-        if (mask[t] != 1) continue;
-        counted_mask_[t] = 1;
+    for (std::size_t slot = 0; slot < texels.size(); ++slot) {
+        const SurfaceTexel& texel = texels[slot];
+        if (!texel.covered) continue;
+        const std::size_t at = static_cast<std::size_t>(texel.index) * 4;
+        if (at + 3 >= pixels.size()) throw std::invalid_argument("ChangeCounter: a texel lies outside the texture");
+        pixelOf_[slot] = texel.index;
+        isCounted_[slot] = 1;
+        for (int k = 0; k < 4; ++k) reference_[slot * 4 + k] = reference[at + k];
         ++counted_;
-        isEqual_[t] = near(&pixels[t * 4], static_cast<std::uint32_t>(t));
-        equal_ += isEqual_[t];
+        isEqual_[slot] = near(&pixels[at], static_cast<std::uint32_t>(slot));
+        equal_ += isEqual_[slot];
     }
-}
-
-bool ChangeCounter::near(const std::uint8_t* rgba, std::uint32_t texel) const {
-    const std::uint8_t* ref = &reference_[static_cast<std::size_t>(texel) * 4];
-    for (int k = 0; k < 4; ++k)
-        if (std::abs(int(rgba[k]) - int(ref[k])) > threshold_) return false;
-    return true;
-}
-
-void ChangeCounter::onWrite(std::uint32_t texel, const std::uint8_t*, const std::uint8_t* after) {
-    if (!counted_mask_[texel]) return;
-    const std::uint8_t now = near(after, texel);
-    if (now == isEqual_[texel]) return;
-    isEqual_[texel] = now;
-    if (now)
-        ++equal_;
-    else
-        --equal_;
+    // Padding slots never count: they stay "not equal" and are never updated.
 }
 
 float ChangeCounter::ratio() const {
@@ -44,8 +33,8 @@ float ChangeCounter::ratio() const {
 
 std::size_t ChangeCounter::recountEqual(const std::vector<std::uint8_t>& pixels) const {
     std::size_t n = 0;
-    for (std::size_t t = 0; t < counted_mask_.size(); ++t)
-        if (counted_mask_[t]) n += near(&pixels[t * 4], static_cast<std::uint32_t>(t));
+    for (std::size_t slot = 0; slot < pixelOf_.size(); ++slot)
+        if (isCounted_[slot]) n += near(&pixels[static_cast<std::size_t>(pixelOf_[slot]) * 4], static_cast<std::uint32_t>(slot));
     return n;
 }
 
@@ -59,13 +48,13 @@ float ChangeCounter::ratioOf(const std::vector<std::shared_ptr<ChangeCounter>>& 
     return counted == 0 ? 1.0f : static_cast<float>(equal) / static_cast<float>(counted);
 }
 
-ChannelCounter::ChannelCounter(const std::vector<std::uint8_t>& pixels, const std::vector<std::uint8_t>& mask,
+ChannelCounter::ChannelCounter(const std::vector<SurfaceTexel>& texels, const std::vector<std::uint8_t>& pixels,
                                int channel)
     : channel_(channel) {
-    for (std::size_t t = 0; t < mask.size(); ++t)
-        if (mask[t] == 1) {
+    for (const SurfaceTexel& texel : texels)
+        if (texel.covered) {
             ++counted_;
-            sum_ += pixels[t * 4 + static_cast<std::size_t>(channel_)];
+            sum_ += pixels[static_cast<std::size_t>(texel.index) * 4 + static_cast<std::size_t>(channel_)];
         }
 }
 

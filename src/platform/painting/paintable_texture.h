@@ -52,7 +52,8 @@ class PaintableTexture {
     float spacing_;
     TexelGrid grid_;
     std::vector<std::uint8_t> start_;
-    std::vector<std::shared_ptr<PaintCounter>> counters_;
+    std::vector<std::shared_ptr<ChangeCounter>> changeCounters_;
+    std::vector<std::shared_ptr<PaintCounter>> otherCounters_;
 };
 
 // The dabs of one stroke: each new point is joined to the last by dabs spaced a fraction of the radius

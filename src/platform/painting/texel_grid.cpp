@@ -7,7 +7,8 @@ namespace {
 constexpr double kMaxCells = 2.0e6;  // the grid's memory stays bounded on large textures
 }
 
-TexelGrid::TexelGrid(const std::vector<SurfaceTexel>& texels, float spacing) : texels_(texels) {
+TexelGrid::TexelGrid(TexelSurface& surface, float spacing) : texels_(surface.texels()) {
+    const std::vector<SurfaceTexel>& texels = surface.texels();
     Vector3 lo(std::numeric_limits<float>::max()), hi(std::numeric_limits<float>::lowest());
     for (const SurfaceTexel& t : texels) {
         lo = glm::min(lo, t.position);
@@ -15,9 +16,9 @@ TexelGrid::TexelGrid(const std::vector<SurfaceTexel>& texels, float spacing) : t
     }
     if (texels.empty()) lo = hi = Vector3(0.0f);
     const Vector3 extent = glm::max(hi - lo, Vector3(1e-6f));
-    // About four texels to a cell edge, unless that would make the grid too large.
+    // About a dozen texels to a cell edge (a cell holds a patch of the surface), unless that would make the grid too large.
     const double volume = static_cast<double>(extent.x) * extent.y * extent.z;
-    cell_ = std::max({4.0f * std::max(spacing, 1e-6f), static_cast<float>(std::cbrt(volume / kMaxCells)),
+    cell_ = std::max({12.0f * std::max(spacing, 1e-6f), static_cast<float>(std::cbrt(volume / kMaxCells)),
                       std::max({extent.x, extent.y, extent.z}) / 1024.0f});
     origin_ = lo;
     dims_ = glm::max(glm::ivec3(glm::floor(extent / cell_)) + 1, glm::ivec3(1));
@@ -31,9 +32,10 @@ TexelGrid::TexelGrid(const std::vector<SurfaceTexel>& texels, float spacing) : t
         ++start_[cellOfTexel[i] + 1];
     }
     for (std::size_t c = 0; c < cells; ++c) start_[c + 1] += start_[c];
-    order_.resize(texels.size());
+    std::vector<std::uint32_t> order(texels.size());
     std::vector<std::uint32_t> fill(start_.begin(), start_.end() - 1);
-    for (std::size_t i = 0; i < texels.size(); ++i) order_[fill[cellOfTexel[i]]++] = static_cast<std::uint32_t>(i);
+    for (std::size_t i = 0; i < texels.size(); ++i) order[fill[cellOfTexel[i]]++] = static_cast<std::uint32_t>(i);
+    surface.reorder(order);
 }
 
 void TexelGrid::query(Vector3 centre, float radius, const std::function<void(std::uint32_t)>& visit) const {

@@ -21,8 +21,7 @@ void TexelGrid::forEachNear(Vector3 centre, float radius, Visit&& visit) const {
         for (int y = y0; y <= y1; ++y)
             for (int x = x0; x <= x1; ++x) {
                 const std::size_t cell = cellOf(x, y, z);
-                for (std::uint32_t k = start_[cell]; k < start_[cell + 1]; ++k) {
-                    const std::uint32_t t = order_[k];
+                for (std::uint32_t t = start_[cell]; t < start_[cell + 1]; ++t) {
                     const Vector3 d = texels_[t].position - centre;
                     const float d2 = glm::dot(d, d);
                     if (d2 <= r2) visit(t, d2);

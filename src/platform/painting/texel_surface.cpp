@@ -80,9 +80,18 @@ TexelSurface::TexelSurface(const Mesh& mesh, int width, int height, int padding)
         const bool covered = c.distance == 0.0f;
         mask_[i] = covered ? 1 : 2;
         covered_ += covered;
-        texels_.push_back({static_cast<std::uint32_t>(i), c.triangle, position, covered});
+        texels_.push_back({static_cast<std::uint32_t>(i), static_cast<std::uint16_t>(i % static_cast<std::size_t>(width)),
+                           static_cast<std::uint16_t>(i / static_cast<std::size_t>(width)), c.triangle, position,
+                           covered});
     }
     texelArea_ = covered_ > 0 ? area / static_cast<float>(covered_) : 0.0f;
+}
+
+void TexelSurface::reorder(const std::vector<std::uint32_t>& order) {
+    std::vector<SurfaceTexel> sorted;
+    sorted.reserve(order.size());
+    for (std::uint32_t k : order) sorted.push_back(texels_[k]);
+    texels_ = std::move(sorted);
 }
 
 }  // namespace atelier

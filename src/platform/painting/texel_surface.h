@@ -13,6 +13,8 @@ class Mesh;
 // paints the island's edge paints them too and no seam shows when the texture is filtered.
 struct SurfaceTexel {
     std::uint32_t index = 0;  // y * width + x
+    std::uint16_t x = 0;
+    std::uint16_t y = 0;
     std::uint32_t triangle = 0;
     Vector3 position{0.0f};   // bind-pose point, in the mesh's own space
     bool covered = false;     // inside a triangle (counted), not padding
@@ -33,6 +35,9 @@ class TexelSurface {
     std::size_t coveredCount() const { return covered_; }
     // The mesh's surface area over its covered texels: the side of one texel on the garment, squared.
     float texelArea() const { return texelArea_; }
+    // Puts the texels in a new order (`order[k]` is the old place of the k-th): the grid keeps each cell's
+    // texels side by side in memory.
+    void reorder(const std::vector<std::uint32_t>& order);
 
   private:
     int width_;
