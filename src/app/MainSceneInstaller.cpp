@@ -40,7 +40,8 @@ std::unique_ptr<MainSceneServices> InstallMainScene(Engine& engine, const GameSe
     initScene.stepKinds->Install(
         StepServices{bus, engine.scene(), *initScene.resources, engine.tweens(), engine.physics(),
                      levelFacade, *s->modelFacade, *initScene.dataInGame, *s->inputState, *s->effect,
-                     s->stage.mainCamera},
+                     s->stage.mainCamera, engine.timers(), engine.routines(), engine.audio(), engine.clock(),
+                     settings.m_LayerAndTagSettings.layerIndexSettings, s->stage.controlObjs},
         *s->stateFactory, *s->stepConstructions);
     s->controller = std::make_unique<Module_Controller>(*s->stateFactory, engine.timers(), engine.trace());
 

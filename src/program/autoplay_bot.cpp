@@ -79,6 +79,10 @@ void AutoplayBot::beforeFrame() {
         return;
     }
     if (!checkStep()) return;
+    if (_holding) {
+        playStep();
+        return;
+    }
 
     // What a player does with what is on screen, most pressing first.
     if (tapWhenReady("Btn_Claim")) return;
@@ -138,6 +142,21 @@ std::vector<glm::vec2> AutoplayBot::TapPoints(const char* name) const {
 
 bool AutoplayBot::TapOneOf(const char* watched, const std::vector<glm::vec2>& points) {
     return tapAfterReaction(watched, points, true);
+}
+
+void AutoplayBot::Hold(glm::vec2 at) {
+    _finger.moveTo(at);
+    if (!_holding) _finger.press(at);
+    _holding = true;
+}
+
+void AutoplayBot::LetGo() {
+    if (_holding) _finger.release();
+    _holding = false;
+}
+
+double AutoplayBot::Now() const {
+    return _engine.clock().time();
 }
 
 const LevelFacade& AutoplayBot::Level() const {

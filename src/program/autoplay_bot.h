@@ -68,6 +68,10 @@ class AutoplayBot : private IStepBotHand {
     std::vector<glm::vec2> TapPoints(const char* name) const override;
     bool TapOneOf(const char* watched, const std::vector<glm::vec2>& points) override;
     const LevelFacade& Level() const override;
+    void Hold(glm::vec2 at) override;
+    void LetGo() override;
+    bool Holding() const override { return _holding; }
+    double Now() const override;
 
     Engine& _engine;
     Game& _game;
@@ -82,6 +86,7 @@ class AutoplayBot : private IStepBotHand {
     int _credited = 0;
     double _lastProgress = 0.0;
     bool _releaseNext = false;
+    bool _holding = false;  // a step's way of playing holds the finger down (a drag)
     // When each thing the bot might tap was first seen tappable (reset when it goes away).
     std::map<std::string, double> _seenSince;
 };

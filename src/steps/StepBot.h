@@ -19,6 +19,12 @@ class IStepBotHand {
     // time; false while it waits or when there is nothing to tap.
     virtual bool TapOneOf(const char* watched, const std::vector<glm::vec2>& points) = 0;
     virtual const LevelFacade& Level() const = 0;
+    // A finger held down: pressed at `at` when it is up, moved there while it is held, until LetGo.
+    virtual void Hold(glm::vec2 at) = 0;
+    virtual void LetGo() = 0;
+    virtual bool Holding() const = 0;
+    // Game seconds since the run began.
+    virtual double Now() const = 0;
 };
 
 // How the bot plays a step kind.

@@ -11,7 +11,13 @@
 
 namespace atelier {
 
+class AudioService;
+class FrameClock;
 class LevelFacade;
+class RoutineRunner;
+class TimerScheduler;
+class Transform;
+struct Module_LayerIndex;
 class ModelFacade;
 class Module_DataInGame;
 class Module_Effect;
@@ -34,6 +40,12 @@ struct StepServices {
     PlayerInputState& input;
     Module_Effect& effect;
     Ref<Camera> mainCamera;
+    TimerScheduler& timers;
+    RoutineRunner& routines;
+    AudioService& audio;
+    const FrameClock& clock;
+    const Module_LayerIndex& layers;
+    Ref<Transform> controlObjs;  // the holder of the hand-held tools
 };
 
 // Everything of one step kind that is not data (the data is its row of the step table): its state's
