@@ -74,7 +74,7 @@ class PaintConstruction : public IStepConstruction {
                 view.particlesOnlyShow.push_back(Ref<ParticleSystem>(ps));
             }
         if (Transform* logic = view.paintSphereLogicObj.get()) logic->gameObject().setActive(false);
-        _facade.PaintAllPrefab = view.paintModelObj;
+        _facade.PaintAllPrefab = Ref<Transform>(&base->transform());
         can->setLocalPosition(_settings.StartPaintPos);
         can->setLocalEulerAngles(_settings.StartPaintRotate);
         // The can model in its hand.
@@ -104,7 +104,7 @@ PaintStep::PaintStep(const PlayProcessState_PaintSettings& settings)
     : _settings(settings), _facade(std::make_shared<PaintFacade>()) {
     SweepBot::Tool tool;
     tool.kind = PlayProcessStates::Paint;
-    tool.handle = [facade = _facade] { return facade->PaintAllPrefab; };
+    tool.handle = [facade = _facade] { return facade->View.paintModelObj; };
     tool.camera = [facade = _facade] { return facade->MainCamera; };
     tool.cloth = [facade = _facade] { return facade->Cloth; };
     tool.touchOffset = [facade = _facade] { return facade->Painter.touchOffset; };
