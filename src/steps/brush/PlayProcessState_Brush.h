@@ -38,7 +38,7 @@ class PlayProcessState_Brush : public PlayProcessState {
     static constexpr const char* kTitle = "印刷礼服";
     static constexpr const char* kRollClip = "刷2_AudBb";
     static constexpr float kTouchOffset = 0.05f;    // of the screen height
-    static constexpr float kRollerRadius = 0.08f;   // world units on the garment
+    static constexpr float kRollerRadius = 0.1f;    // world units on the garment
 
     struct Services {
         EventBus& bus;
