@@ -16,7 +16,9 @@ glm::vec2 SweepBot::SweepPoint(const Camera& camera, const Transform& cloth, dou
     constexpr int kRows = 14;
     const int row = static_cast<int>(t / kRowSeconds) % (2 * kRows);
     const int level = row < kRows ? row : 2 * kRows - 1 - row;
-    const float y = 1.32f - 0.075f * static_cast<float>(level);
+    // Every other pass runs between the rows of the last, so no stripe stays unpainted.
+    const int pass = static_cast<int>(t / (kRowSeconds * kRows));
+    const float y = 1.32f - 0.075f * static_cast<float>(level) - (pass % 2 == 1 ? 0.0375f : 0.0f);
     // A little right of the centre on average, so the model keeps turning and shows every side.
     const float x = 0.26f * static_cast<float>(std::sin(t * 3.14159265 / kRowSeconds)) + 0.1f;
     const Vector3 world = cloth.position() + Vector3(x, y, 0.0f);

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <memory>
 
 #include <glm/vec2.hpp>
 
@@ -43,5 +44,20 @@ class SweepBot : public IStepBot {
     mutable int _serial = -1;
     mutable double _since = 0.0;
 };
+
+// The bot's view of a kind whose facade holds MainCamera, Cloth, Painter, Data and StepSerial; `handle`
+// gives what the finger grabs.
+template <class Facade, class Handle>
+SweepBot::Tool SweepToolOf(PlayProcessStates kind, std::shared_ptr<Facade> facade, Handle handle) {
+    SweepBot::Tool tool;
+    tool.kind = kind;
+    tool.handle = [facade, handle] { return handle(*facade); };
+    tool.camera = [facade] { return facade->MainCamera; };
+    tool.cloth = [facade] { return facade->Cloth; };
+    tool.touchOffset = [facade] { return facade->Painter.touchOffset; };
+    tool.data = [facade] { return facade->Data; };
+    tool.serial = [facade] { return facade->StepSerial; };
+    return tool;
+}
 
 }  // namespace atelier

@@ -111,27 +111,14 @@ class BrushConstruction : public IStepConstruction {
 
 BrushStep::BrushStep(const PlayProcessState_BrushSettings& settings)
     : _settings(settings), _facade(std::make_shared<BrushFacade>()) {
-    SweepBot::Tool tool;
-    tool.kind = PlayProcessStates::Brush;
-    tool.handle = [facade = _facade] { return facade->View.brushAllObj; };
-    tool.camera = [facade = _facade] { return facade->MainCamera; };
-    tool.cloth = [facade = _facade] { return facade->Cloth; };
-    tool.touchOffset = [facade = _facade] { return facade->Painter.touchOffset; };
-    tool.data = [facade = _facade] { return facade->Data; };
-    tool.serial = [facade = _facade] { return facade->StepSerial; };
-    _bot = std::make_unique<SweepBot>(std::move(tool));
+    _bot = std::make_unique<SweepBot>(SweepToolOf(PlayProcessStates::Brush, _facade,
+                                                  [](const BrushFacade& f) { return f.View.brushAllObj; }));
 }
 
 BrushStep::~BrushStep() = default;
 
 std::unique_ptr<IPlayProcessStateKindFactory> BrushStep::MakeFactory(const StepServices& s) const {
-    _facade->Data = &s.dataInGame;
-    return MakeStateFactory([s, &settings = _settings, facade = _facade] {
-        return std::make_unique<PlayProcessState_Brush>(
-            PlayProcessState_Brush::Services{s.bus, s.scene, s.resources, s.tweens, s.physics, s.timers, s.routines,
-                                             s.audio, s.clock, s.layers},
-            settings, s.levelFacade, s.modelFacade, s.dataInGame, s.input, s.effect, *facade, s.mainCamera);
-    });
+    return MakeHeldToolFactory<PlayProcessState_Brush>(s, _settings, _facade);
 }
 
 std::unique_ptr<IStepConstruction> BrushStep::MakeConstruction(const StepServices& services) const {

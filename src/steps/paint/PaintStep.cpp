@@ -102,27 +102,14 @@ class PaintConstruction : public IStepConstruction {
 
 PaintStep::PaintStep(const PlayProcessState_PaintSettings& settings)
     : _settings(settings), _facade(std::make_shared<PaintFacade>()) {
-    SweepBot::Tool tool;
-    tool.kind = PlayProcessStates::Paint;
-    tool.handle = [facade = _facade] { return facade->View.paintModelObj; };
-    tool.camera = [facade = _facade] { return facade->MainCamera; };
-    tool.cloth = [facade = _facade] { return facade->Cloth; };
-    tool.touchOffset = [facade = _facade] { return facade->Painter.touchOffset; };
-    tool.data = [facade = _facade] { return facade->Data; };
-    tool.serial = [facade = _facade] { return facade->StepSerial; };
-    _bot = std::make_unique<SweepBot>(std::move(tool));
+    _bot = std::make_unique<SweepBot>(SweepToolOf(PlayProcessStates::Paint, _facade,
+                                                  [](const PaintFacade& f) { return f.View.paintModelObj; }));
 }
 
 PaintStep::~PaintStep() = default;
 
 std::unique_ptr<IPlayProcessStateKindFactory> PaintStep::MakeFactory(const StepServices& s) const {
-    _facade->Data = &s.dataInGame;
-    return MakeStateFactory([s, &settings = _settings, facade = _facade] {
-        return std::make_unique<PlayProcessState_Paint>(
-            PlayProcessState_Paint::Services{s.bus, s.scene, s.resources, s.tweens, s.physics, s.timers, s.routines,
-                                             s.audio, s.clock, s.layers},
-            settings, s.levelFacade, s.modelFacade, s.dataInGame, s.input, s.effect, *facade, s.mainCamera);
-    });
+    return MakeHeldToolFactory<PlayProcessState_Paint>(s, _settings, _facade);
 }
 
 std::unique_ptr<IStepConstruction> PaintStep::MakeConstruction(const StepServices& services) const {
