@@ -59,9 +59,9 @@ GameObject& buildPaintBase(Resources& resources, Scene& scene) {
     ps.receiveShadows = false;
     ps.looping = true;
     ps.rateOverTime = 70.0f;
-    ps.startLifetime = {0.25f, 0.45f};
-    ps.startSpeed = {0.8f, 1.4f};
-    ps.startSize = {0.04f, 0.09f};
+    ps.startLifetime = {0.18f, 0.3f};
+    ps.startSpeed = {0.3f, 0.6f};
+    ps.startSize = {0.02f, 0.045f};
     return root;
 }
 
