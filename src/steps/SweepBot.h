@@ -19,7 +19,7 @@ class Transform;
 // while has passed), lets go and presses "next".
 class SweepBot : public IStepBot {
   public:
-    static constexpr double kMaxSweepSeconds = 45.0;
+    static constexpr double kMaxSweepSeconds = 60.0;
 
     struct Tool {
         PlayProcessStates kind = PlayProcessStates::Paint;
