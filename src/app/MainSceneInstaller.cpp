@@ -38,14 +38,30 @@ std::unique_ptr<MainSceneServices> InstallMainScene(Engine& engine, const GameSe
         *initScene.dataSave, s->stage.effects);
     s->stateFactory = std::make_unique<PlayProcessStateFactory>();
     s->stepConstructions = std::make_unique<StepConstructions>();
-    initScene.stepKinds->Install(
-        StepServices{bus, engine.scene(), *initScene.resources, engine.tweens(), engine.physics(),
-                     levelFacade, *s->modelFacade, *initScene.dataInGame, *s->inputState, *s->effect,
-                     s->stage.mainCamera, engine.routines(), engine.audio(), *s->timeLineFacade,
-                     settings.m_LayerAndTagSettings.layerIndexSettings, s->stage.brain, s->stage.tempCamera,
-                     s->stage.controlObjs, s->stage.tempParent, s->stage.tempCameraParent,
-                     s->stage.virtualCameras},
-        *s->stateFactory, *s->stepConstructions);
+    initScene.stepKinds->Install(StepServices{bus,
+                                              engine.scene(),
+                                              *initScene.resources,
+                                              engine.tweens(),
+                                              engine.physics(),
+                                              levelFacade,
+                                              *s->modelFacade,
+                                              *initScene.dataInGame,
+                                              *s->inputState,
+                                              *s->effect,
+                                              s->stage.mainCamera,
+                                              engine.timers(),
+                                              engine.routines(),
+                                              engine.audio(),
+                                              engine.clock(),
+                                              *s->timeLineFacade,
+                                              settings.m_LayerAndTagSettings.layerIndexSettings,
+                                              s->stage.controlObjs,
+                                              s->stage.brain,
+                                              s->stage.tempCamera,
+                                              s->stage.tempParent,
+                                              s->stage.tempCameraParent,
+                                              s->stage.virtualCameras},
+                                 *s->stateFactory, *s->stepConstructions);
     s->controller = std::make_unique<Module_Controller>(*s->stateFactory, engine.timers(), engine.trace());
 
     s->levelCreate = std::make_unique<LevelCreate>(LevelCreate::Services{bus, engine.scene()}, levelFacade,

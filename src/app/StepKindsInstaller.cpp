@@ -18,8 +18,8 @@ std::unique_ptr<StepKinds> InstallStepKinds(const GameSettingsInstaller::PlayPro
     kinds->Add(std::make_unique<ShowStep>());
     kinds->Add(std::make_unique<CutStep>(settings.cutSettings));
     kinds->Add(std::make_unique<PendantStep>(settings.pendantSettings));
-    kinds->Add(std::make_unique<PaintStep>());
-    kinds->Add(std::make_unique<BrushStep>());
+    kinds->Add(std::make_unique<PaintStep>(settings.paintSettings));
+    kinds->Add(std::make_unique<BrushStep>(settings.brushSettings));
     kinds->Add(std::make_unique<MakeupStep>(settings.makeupSettings));
     return kinds;
 }

@@ -176,6 +176,25 @@ GarmentBuild garmentPieces(const Design& d, bool finished) {
     return out;
 }
 
+// Gives every part of a painted piece its own island of the texture, so that painting one part never shows on
+// another: the first (the body of the garment) takes the left three fifths, the others share the rest, one
+// above the other, with a gap between islands for the painter's padding.
+void layOutIslands(std::vector<SkinPart>& parts) {
+    if (parts.size() < 2) return;
+    constexpr float kGap = 0.02f;
+    const std::size_t others = parts.size() - 1;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        Vector2 origin(kGap, kGap), size(0.6f - 1.5f * kGap, 1.0f - 2.0f * kGap);
+        if (i > 0) {
+            const float height = (1.0f - kGap) / static_cast<float>(others);
+            origin = {0.6f + 0.5f * kGap, kGap + height * static_cast<float>(i - 1)};
+            size = {0.4f - 1.5f * kGap, height - kGap};
+        }
+        for (Vector2& uv : parts[i].mesh->uvs)
+            uv = origin + glm::clamp(uv, Vector2(0.0f), Vector2(1.0f)) * size;
+    }
+}
+
 // Adds the skeleton and the pieces to `root` and fills its ModelClass.
 void dress(Resources&, Scene& scene, GameObject& root, const GarmentBuild& build, ModelClass& parts,
            const Skeleton& skeleton) {
@@ -186,7 +205,10 @@ void dress(Resources&, Scene& scene, GameObject& root, const GarmentBuild& build
         renderer.setSharedMaterial(piece.material);
         return Ref<Transform>(&object.transform());
     };
-    for (const Piece& piece : build.painted) parts.m_ClothPaint.push_back(add(piece));
+    for (Piece piece : build.painted) {
+        layOutIslands(piece.parts);
+        parts.m_ClothPaint.push_back(add(piece));
+    }
     for (const Piece& piece : build.trims) parts.m_ClothStatic.push_back(add(piece));
 }
 

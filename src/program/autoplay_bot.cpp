@@ -80,9 +80,10 @@ void AutoplayBot::beforeFrame() {
         return;
     }
     if (!checkStep()) return;
-    // A finger held for a step that is over comes up before anything else is pressed.
-    if (_holding && _holdingKind != static_cast<int>(Level().NowPlayProcessState)) {
-        LetGo();
+    if (_holding) {
+        // A finger held for a step that is over, or that its step no longer plays, comes up before anything
+        // else is pressed.
+        if (_holdingKind != static_cast<int>(Level().NowPlayProcessState) || !playStep()) LetGo();
         return;
     }
 
@@ -148,13 +149,13 @@ bool AutoplayBot::TapOneOf(const char* watched, const std::vector<glm::vec2>& po
 
 void AutoplayBot::Hold(glm::vec2 at) {
     _finger.moveTo(at);
-    _finger.press(at);
+    if (!_holding) _finger.press(at);
     _holding = true;
     _holdingKind = static_cast<int>(Level().NowPlayProcessState);
 }
 
 void AutoplayBot::LetGo() {
-    _finger.release();
+    if (_holding) _finger.release();
     _holding = false;
 }
 

@@ -20,12 +20,12 @@ class IStepBotHand {
     virtual bool TapOneOf(const char* watched, const std::vector<glm::vec2>& points) = 0;
     virtual const LevelFacade& Level() const = 0;
 
-    // A finger held down, for steps played by holding: presses at `at` and keeps pressing until LetGo.
+    // A finger held down: pressed at `at` when it is up, moved there while it is held, until LetGo.
     virtual void Hold(glm::vec2 at) = 0;
     virtual void LetGo() = 0;
     virtual bool Holding() const = 0;
     virtual glm::vec2 ScreenCentre() const = 0;
-    // Game seconds since the start of the run.
+    // Game seconds since the run began.
     virtual double Now() const = 0;
     // True with probability `p`, from the bot's seeded random source.
     virtual bool Chance(double p) = 0;

@@ -13,19 +13,22 @@
 
 namespace atelier {
 
+class AudioService;
+class FrameClock;
 class LevelFacade;
+class RoutineRunner;
+class TimerScheduler;
+class Transform;
+struct Module_LayerIndex;
 class ModelFacade;
 class Module_DataInGame;
 class Module_Effect;
 class PhysicsWorld;
-class AudioService;
 class PlayerInputState;
 class Resources;
-class RoutineRunner;
 class Scene;
 class TimeLineFacade;
 class TweenManager;
-struct Module_LayerIndex;
 
 // The play scene's services, as the step kinds' states and constructions are given them.
 struct StepServices {
@@ -40,14 +43,16 @@ struct StepServices {
     PlayerInputState& input;
     Module_Effect& effect;
     Ref<Camera> mainCamera;
+    TimerScheduler& timers;
     RoutineRunner& routines;
     AudioService& audio;
+    const FrameClock& clock;
     TimeLineFacade& timeLineFacade;
     const Module_LayerIndex& layers;
-    // The stage objects the cutting swings use.
+    // The stage objects the held tools and the cutting swings use.
+    Ref<Transform> controlObjs;  // the holder of the hand-held tools
     Ref<CameraBrain> brain;
     Ref<VirtualCamera> tempCamera;
-    Ref<Transform> controlObjs;
     Ref<Transform> tempParent;
     Ref<Transform> tempCameraParent;
     Ref<Transform> virtualCameras;

@@ -139,7 +139,7 @@ TEST_F(LevelCreateTest, AStepThatCannotBeBuiltLogsAndBuildsNothing) {
     };
     const Case cases[] = {
         {"7+2", 1, "step 1 \"7+2\" of level 3 has code 7 (Puzzle)"},
-        {"4+1+3,2+1+1_2", 2, "step 2 \"2+1+1_2\" of level 3 has code 2 (Paint)"},
+        {"4+1+3,5", 2, "step 2 \"5\" of level 3 has code 5 (Erase)"},
         {"12", 1, "has code 12, which is no step"},
         {"4+1+3", 2, "there is no step 2 in level 3"},
     };

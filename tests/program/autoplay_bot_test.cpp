@@ -55,11 +55,11 @@ TEST(AutoplayBot, PlaysMakeupLevelsUntilTheAskedNumberIsCredited) {
 }
 
 TEST(AutoplayBot, NamesTheStepItCannotPlay) {
-    // The shipped first level cuts, then sprays paint, which the bot cannot play yet.
-    GameHarness harness;
+    // The first level puts on an accessory, then shreds, which the bot cannot play yet.
+    GameHarness harness({}, 1, nullptr, fs::path(ATELIER_TEST_DATA_DIR) / "unplayable_step");
     AutoplayBot bot(harness.engine, *harness.game, harness.finger, {});
     ASSERT_EQ(playWithBot(harness, bot, 90.0), AutoplayBot::Outcome::Failed);
-    EXPECT_NE(bot.error().find("level 1, step 2 of 2 is spray painting (code 2)"), std::string::npos)
+    EXPECT_NE(bot.error().find("level 1, step 2 of 2 is shredding (code 5)"), std::string::npos)
         << bot.error();
 }
 

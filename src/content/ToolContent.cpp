@@ -1,0 +1,142 @@
+#include "content/ToolContent.h"
+
+#include <array>
+#include <string>
+
+#include "content/ContentArt.h"
+#include "content/ContentShapes.h"
+#include "platform/particles/particle_system.h"
+#include "platform/physics/box_collider.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh_builders.h"
+#include "platform/render/renderer.h"
+#include "platform/render/shader_catalog.h"
+#include "platform/resources/resources.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/scene.h"
+
+namespace atelier::content {
+namespace {
+
+constexpr int kPaintCount = 14;
+constexpr int kPatternCount = 9;
+
+GameObject& part(Scene& scene, const char* name, Transform& parent, std::shared_ptr<Mesh> mesh,
+                 std::shared_ptr<Material> material, const glm::mat4& at = glm::mat4(1.0f)) {
+    transformMesh(*mesh, at);
+    GameObject& object = scene.createObject(name, &parent);
+    object.addComponent<MeshRenderer>(std::move(mesh), std::move(material));
+    return object;
+}
+
+// The spray's soft round puff.
+std::shared_ptr<Material> sprayMaterial(Resources& resources) {
+    auto material = std::make_shared<Material>("Unlit");
+    material->setMainTexture(resources.loadTexture("Tex_Particle_Glow"));
+    material->setInt("_SrcBlend", 5);
+    material->setInt("_DstBlend", 10);
+    material->setInt("_ZWrite", 0);
+    material->setInt("_Cull", 0);
+    material->enableKeyword("_ALPHABLEND_ON");
+    material->setRenderQueue(kRenderQueueTransparent);
+    return material;
+}
+
+// The can to hold: grabbed by its collider, its model under "OnlyModel", the painting point and the spray at
+// its nozzle.
+GameObject& buildPaintBase(Resources& resources, Scene& scene) {
+    GameObject& root = scene.createObject("Paint_Base");
+    GameObject& can = scene.createObject("PaintModel", &root.transform());
+    can.addComponent<BoxCollider>().size = {0.14f, 0.3f, 0.14f};
+    scene.createObject("OnlyModel", &can.transform());
+    GameObject& logic = scene.createObject("PaintSphereLogic", &can.transform());
+    logic.setActive(false);
+    GameObject& spray = scene.createObject("Spray", &can.transform());
+    spray.transform().setLocalPosition({0.0f, 0.02f, 0.12f});
+    auto& ps = spray.addComponent<ParticleSystem>();
+    ps.setSharedMaterial(sprayMaterial(resources));
+    ps.castShadows = false;
+    ps.receiveShadows = false;
+    ps.looping = true;
+    ps.rateOverTime = 70.0f;
+    ps.startLifetime = {0.18f, 0.3f};
+    ps.startSpeed = {0.3f, 0.6f};
+    ps.startSize = {0.02f, 0.045f};
+    return root;
+}
+
+// The can itself: its first child is the painted body that shows the chosen colour.
+GameObject& buildPaintModel(Resources& resources, Scene& scene) {
+    GameObject& root = scene.createObject("Paint_1");
+    part(scene, "Body", root.transform(), meshes::cylinder(0.05f, 0.2f, 24),
+         resources.loadMaterial("Mat_Paint_1"));
+    const ToonLook look = propLook();
+    part(scene, "Shoulder", root.transform(), meshes::cylinder(0.04f, 0.04f, 24), toon(hex(0xE8E8EE), look),
+         translation({0.0f, 0.115f, 0.0f}));
+    part(scene, "Nozzle", root.transform(), meshes::cylinder(0.016f, 0.03f, 12), toon(hex(0x333344), look),
+         translation({0.0f, 0.145f, 0.0f}));
+    return root;
+}
+
+// The roller to hold: its collider on "BrushAll", its model under "BrushOnlyModel".
+GameObject& buildBrushBase(Resources&, Scene& scene) {
+    GameObject& root = scene.createObject("Brush_Base");
+    GameObject& all = scene.createObject("BrushAll", &root.transform());
+    all.addComponent<BoxCollider>().size = {0.3f, 0.3f, 0.16f};
+    GameObject& model = scene.createObject("BrushModel", &all.transform());
+    scene.createObject("BrushOnlyModel", &model.transform());
+    return root;
+}
+
+// The roller: the second child of its first child is the drum that shows the chosen pattern.
+GameObject& buildBrushModel(Resources& resources, Scene& scene) {
+    GameObject& root = scene.createObject("Brush_1");
+    GameObject& roller = scene.createObject("Roller", &root.transform());
+    const ToonLook look = propLook();
+    part(scene, "Handle", roller.transform(), meshes::cylinder(0.014f, 0.22f, 12), toon(hex(0xF2B134), look),
+         translation({0.0f, -0.13f, 0.0f}));
+    part(scene, "Drum", roller.transform(), meshes::cylinder(0.045f, 0.2f, 24),
+         resources.loadMaterial("Mat_Brush_1"), placement({0.0f, 0.02f, 0.0f}, {0.0f, 0.0f, 90.0f}));
+    return root;
+}
+
+struct Pattern {
+    Print print;
+    std::uint32_t base;
+    std::uint32_t accent;
+};
+const std::array<Pattern, kPatternCount>& patterns() {
+    static const std::array<Pattern, kPatternCount> table = {{
+        {Print::Dots, 0xFFD6E4, 0xE2507E},
+        {Print::Stripes, 0xFFFFFF, 0x4D8FE8},
+        {Print::Flowers, 0xE9F7C9, 0xF05A7E},
+        {Print::Checks, 0xFFF1A8, 0xFF7B54},
+        {Print::Hearts, 0xFFFFFF, 0xE8405A},
+        {Print::Zigzag, 0xD9CCFF, 0x6B4FC2},
+        {Print::Dots, 0x2B2F66, 0xFFD23F},
+        {Print::Stripes, 0xE8FFF7, 0x2E9BD6},
+        {Print::Flowers, 0xFFE4EE, 0x9B7BEA},
+    }};
+    return table;
+}
+
+}  // namespace
+
+void registerToolContent(ContentRegistry& registry) {
+    registry.addTemplate("Paint_Base", buildPaintBase);
+    registry.addTemplate("Paint_1", buildPaintModel);
+    registry.addTemplate("Brush_Base", buildBrushBase);
+    registry.addTemplate("Brush_1", buildBrushModel);
+    // The can's paint: the step tints its own copy with the level's colour; the number only names it.
+    for (int n = 1; n <= kPaintCount; ++n)
+        registry.addMaterial("Mat_Paint_" + std::to_string(n),
+                             [](Resources&) { return toon(hex(0xF4F4F4), propLook()); });
+    for (int n = 1; n <= kPatternCount; ++n)
+        registry.addMaterial("Mat_Brush_" + std::to_string(n), [n](Resources&) {
+            const Pattern& p = patterns()[static_cast<std::size_t>(n - 1)];
+            return toonTextured(printTexture(p.print, hex(p.base), hex(p.accent), 128), Color::white(),
+                                propLook());
+        });
+}
+
+}  // namespace atelier::content

@@ -1,0 +1,18 @@
+#pragma once
+
+namespace atelier {
+
+class ModelFacade;
+class PaintableSurface;
+class Transform;
+class TweenManager;
+
+// The first garment piece of the model in slot 0 (the one the painting steps work on), or none.
+Transform* FirstClothPiece(ModelFacade& models);
+// Puts the piece on `layer` and makes its texture paintable (once; a second call reuses it), with a mesh
+// collider that follows its pose for the painter's rays. None when the piece has nothing to paint.
+PaintableSurface* MakePaintable(Transform& piece, int layer);
+// The tool holder slides in from the side.
+void SlideToolsIn(TweenManager& tweens, Transform& holder);
+
+}  // namespace atelier

@@ -1,0 +1,60 @@
+// The spray-painting step played through the finger: the first colour is chosen, the can grabbed and
+// swept over the garment until it is painted, let go, and "next" moves the level on.
+#include "steps/paint/PlayProcessState_Paint.h"
+
+#include <gtest/gtest.h>
+
+#include "character/ModelFacade.h"
+#include "level/config/HtmlColor.h"
+#include "platform/painting/paintable_surface.h"
+#include "platform/render/texture.h"
+#include "steps/PaintableCloth.h"
+#include "steps/paint/held_tool_player.h"
+
+namespace atelier {
+namespace {
+
+TEST(PaintStep, TheCanPaintsTheGarmentToOneHundredAndNextMovesTheLevelOn) {
+    testing::HeldToolPlayer p;
+    ASSERT_TRUE(p.startLevel("2+1+1_4_5", "Paint"));
+    EXPECT_TRUE(p.h.find("Event_ChangeTitle", "Title", PlayProcessState_Paint::kTitle));
+    EXPECT_EQ(p.level->NowPlayProcessState, PlayProcessStates::Paint);
+    EXPECT_FALSE(p.data->StepComplete.value());
+    Transform* can = p.tool("Paint_Base", "PaintModel");
+    ASSERT_NE(can, nullptr);
+    Transform* cloth = FirstClothPiece(*p.s->modelFacade);
+    ASSERT_NE(cloth, nullptr);
+    auto* surface = cloth->gameObject().getComponent<PaintableSurface>();
+    ASSERT_TRUE(surface && surface->paintable());
+
+    const float offset = PlayProcessState_Paint::kTouchOffset * static_cast<float>(Screen::height());
+    p.sweep(*can, {0.0f, offset}, 60.0);
+    EXPECT_EQ(p.data->Process.value(), 100);
+    EXPECT_LE(p.largestClimb, 2) << "the figure climbs by at most two a tick";
+    EXPECT_FALSE(p.everFell);
+    EXPECT_FALSE(p.data->StepComplete.value()) << "only letting go completes the step";
+    // The colour chosen first (colour 1 of the level document) is what landed.
+    const Color pink = *ParseHtmlColor("#" + p.level->Colors().at(1));
+    const Texture& texture = surface->paintable()->texture();
+    int pinkTexels = 0;
+    for (int y = 0; y < texture.height(); y += 4)
+        for (int x = 0; x < texture.width(); x += 4) {
+            const Color c = texture.getPixel(x, y);
+            pinkTexels += std::abs(c.r - pink.r) < 0.03f && std::abs(c.g - pink.g) < 0.03f &&
+                          std::abs(c.b - pink.b) < 0.03f;
+        }
+    EXPECT_GT(pinkTexels, texture.width() * texture.height() / 16 / 4);
+
+    p.h.release();
+    p.h.frames(2);
+    EXPECT_TRUE(p.data->StepComplete.value());
+    p.h.advance(1.0);
+    const std::size_t before = p.h.all("Event_GameStateChange").size();
+    ASSERT_TRUE(p.h.tap("Btn_Next"));
+    p.h.advance(1.0);
+    EXPECT_TRUE(p.h.find("Event_GameStateChange", "_GameStateChange", "Success"));
+    EXPECT_GT(p.h.all("Event_GameStateChange").size(), before);
+}
+
+}  // namespace
+}  // namespace atelier
