@@ -49,7 +49,7 @@ void main() {
 }
 )";
 
-constexpr int kFloatsPerVertex = 12;
+constexpr int kOverlayFloatsPerVertex = 12;
 constexpr float kFar = 1.0e9f;  // an unclipped side
 
 float unit(float value) {
@@ -74,7 +74,7 @@ GlOverlayRenderer::GlOverlayRenderer() {
     glGenBuffers(1, &vertexBuffer_);
     glBindVertexArray(vertexArray_);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-    const GLsizei stride = kFloatsPerVertex * sizeof(float);
+    const GLsizei stride = kOverlayFloatsPerVertex * sizeof(float);
     const int sizes[4] = {2, 2, 4, 4};
     std::size_t offset = 0;
     for (GLuint i = 0; i < 4; ++i) {
@@ -214,7 +214,7 @@ void GlOverlayRenderer::draw(const DrawList& overlay, glm::ivec2 viewportSize) {
             glBindTexture(GL_TEXTURE_2D, texture);
             glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(float)),
                          vertices_.data(), GL_STREAM_DRAW);
-            glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size() / kFloatsPerVertex));
+            glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size() / kOverlayFloatsPerVertex));
         }
         i = j;
     }

@@ -1,5 +1,7 @@
 #include "platform/math/vector_math.h"
 
+#include <numbers>
+
 #include <algorithm>
 #include <cmath>
 
@@ -7,10 +9,10 @@ namespace atelier {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kPiDouble = std::numbers::pi;
 
 double toDegrees(double radians) {
-    return radians * 180.0 / kPi;
+    return radians * 180.0 / kPiDouble;
 }
 
 // Wraps an angle into [0, 360); values a hair below 360 read as 0 so that round trips give clean numbers.
@@ -47,7 +49,7 @@ Vector3 rotationToEuler(Quaternion rotation) {
         z = std::atan2(at(1, 0), at(1, 1));
     } else {
         // Gimbal lock: with z = 0, M00 = cos y and M20 = -sin y for either pole.
-        x = sinX > 0 ? kPi / 2 : -kPi / 2;
+        x = sinX > 0 ? kPiDouble / 2 : -kPiDouble / 2;
         y = std::atan2(-at(2, 0), at(0, 0));
     }
     return {canonicalDegrees(toDegrees(x)), canonicalDegrees(toDegrees(y)), canonicalDegrees(toDegrees(z))};

@@ -1,8 +1,12 @@
 #pragma once
+#include <numbers>
+
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
 namespace atelier {
+
+inline constexpr float kPi = std::numbers::pi_v<float>;
 
 using Vector2 = glm::vec2;
 using Vector3 = glm::vec3;

@@ -1,5 +1,7 @@
 #include "platform/particles/particle_system.h"
 
+#include "platform/math/vector_math.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -15,7 +17,6 @@
 namespace atelier {
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
 // A particle whose age is within this of its lifetime is over (frame times add up with rounding).
 constexpr float kAgeEpsilon = 1e-5f;
 

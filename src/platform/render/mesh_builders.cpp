@@ -1,5 +1,7 @@
 #include "platform/render/mesh_builders.h"
 
+#include "platform/math/vector_math.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -7,8 +9,6 @@
 
 namespace atelier::meshes {
 namespace {
-
-constexpr float kPi = 3.14159265358979f;
 
 // Adds a grid of (columns + 1) x (rows + 1) vertices from `at(u, v)` and the triangles between them,
 // wound clockwise as seen from the side the normals face.

@@ -1,5 +1,7 @@
 #include "platform/tween/ease.h"
 
+#include "platform/math/vector_math.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -7,7 +9,6 @@
 namespace atelier {
 namespace {
 
-constexpr float kPi = std::numbers::pi_v<float>;
 constexpr float kBack = 1.70158f;
 
 float outBounce(float t) {

@@ -15,17 +15,17 @@ namespace {
 using testing::texelAtUv;
 using testing::twoIslandStrip;
 
-const Color kRed = Color::fromBytes(230, 30, 40);
+const Color kPaintRed = Color::fromBytes(230, 30, 40);
 
 TEST(PaintableTexture, ADabOnTheSeamPaintsBothIslands) {
     auto mesh = twoIslandStrip();
     PaintableTexture paintable(*mesh, std::make_shared<Texture>(128, 128, Color::white()));
-    paintable.paint({{1.0f, 0.5f, 0.0f}, 0.15f, 1.0f, 1.0f}, PaintBlend::colourOf(kRed));
+    paintable.paint({{1.0f, 0.5f, 0.0f}, 0.15f, 1.0f, 1.0f}, PaintBlend::colourOf(kPaintRed));
     const Texture& t = paintable.texture();
     // Just left of the seam lies at the right edge of the first island, just right of it at the left edge
     // of the second: both red, although they are far apart in the texture.
-    EXPECT_EQ(texelAtUv(t, 0.44f, 0.5f), kRed);
-    EXPECT_EQ(texelAtUv(t, 0.56f, 0.5f), kRed);
+    EXPECT_EQ(texelAtUv(t, 0.44f, 0.5f), kPaintRed);
+    EXPECT_EQ(texelAtUv(t, 0.56f, 0.5f), kPaintRed);
     // Between the islands and far from the dab nothing changed.
     EXPECT_EQ(texelAtUv(t, 0.5f, 0.5f), Color::white());
     EXPECT_EQ(texelAtUv(t, 0.1f, 0.5f), Color::white());
@@ -42,11 +42,11 @@ TEST(PaintableTexture, PaddingAroundIslandsIsPaintedButNotCounted) {
     EXPECT_EQ(mask[50 * 100 + 3], 2);
     EXPECT_EQ(mask[50 * 100 + 1], 0);
     EXPECT_EQ(mask[50 * 100 + 49], 0);
-    paintable.paint({{0.0f, 0.5f, 0.0f}, 0.2f, 1.0f, 1.0f}, PaintBlend::colourOf(kRed));
+    paintable.paint({{0.0f, 0.5f, 0.0f}, 0.2f, 1.0f, 1.0f}, PaintBlend::colourOf(kPaintRed));
     // The island's left edge and the padding beyond it are red, so filtering shows no white rim.
-    EXPECT_EQ(paintable.texture().getPixel(5, 50), kRed);
-    EXPECT_EQ(paintable.texture().getPixel(3, 50), kRed);
-    EXPECT_EQ(paintable.texture().getPixel(2, 50), kRed);
+    EXPECT_EQ(paintable.texture().getPixel(5, 50), kPaintRed);
+    EXPECT_EQ(paintable.texture().getPixel(3, 50), kPaintRed);
+    EXPECT_EQ(paintable.texture().getPixel(2, 50), kPaintRed);
     EXPECT_EQ(paintable.texture().getPixel(1, 50), Color::white());
     // Only island texels count.
     EXPECT_EQ(counter->countedTexels(), paintable.surface().coveredCount());
@@ -70,8 +70,8 @@ TEST_P(CounterAgreesWithRecount, AfterRandomStrokes) {
     auto alpha = paintable.addChannelCounter(3);
     auto pattern = std::make_shared<Texture>(8, 8, Color::white());
     for (int i = 0; i < 8; ++i) pattern->setPixel(i, i, Color::fromBytes(10, 20, 200));
-    PaintBlend blend =
-        c.mode == BlendMode::ReplacePattern ? PaintBlend::patternOf(pattern) : PaintBlend::colourOf(kRed);
+    PaintBlend blend = c.mode == BlendMode::ReplacePattern ? PaintBlend::patternOf(pattern)
+                                                           : PaintBlend::colourOf(kPaintRed);
     blend.mode = c.mode;
     std::mt19937 random(7);
     std::uniform_real_distribution<float> x(-0.2f, 2.2f), y(-0.2f, 1.2f), opacity(0.1f, 1.0f);
@@ -102,7 +102,7 @@ TEST(PaintableTexture, RepaintingTheReferenceColourCountsTexelsAsEqualAgain) {
     auto mesh = twoIslandStrip();
     PaintableTexture paintable(*mesh, std::make_shared<Texture>(64, 64, Color::white()));
     auto counter = paintable.addChangeCounter();
-    paintable.paint({{0.5f, 0.5f, 0.0f}, 0.3f, 1.0f, 1.0f}, PaintBlend::colourOf(kRed));
+    paintable.paint({{0.5f, 0.5f, 0.0f}, 0.3f, 1.0f, 1.0f}, PaintBlend::colourOf(kPaintRed));
     EXPECT_LT(counter->ratio(), 0.9f);
     paintable.paint({{0.5f, 0.5f, 0.0f}, 0.5f, 1.0f, 1.0f}, PaintBlend::colourOf(Color::white()));
     EXPECT_FLOAT_EQ(counter->ratio(), 1.0f);
@@ -112,18 +112,18 @@ TEST(BrushStroke, AFastDragLeavesALineNotDots) {
     auto mesh = twoIslandStrip();
     PaintableTexture paintable(*mesh, std::make_shared<Texture>(200, 100, Color::white()));
     BrushStroke stroke;
-    stroke.to(paintable, {{0.1f, 0.5f, 0.0f}, 0.05f, 1.0f, 1.0f}, PaintBlend::colourOf(kRed));
+    stroke.to(paintable, {{0.1f, 0.5f, 0.0f}, 0.05f, 1.0f, 1.0f}, PaintBlend::colourOf(kPaintRed));
     const int dabs =
-        stroke.to(paintable, {{1.9f, 0.5f, 0.0f}, 0.05f, 1.0f, 1.0f}, PaintBlend::colourOf(kRed));
+        stroke.to(paintable, {{1.9f, 0.5f, 0.0f}, 0.05f, 1.0f, 1.0f}, PaintBlend::colourOf(kPaintRed));
     EXPECT_GT(dabs, 100);
     // Every island texel on the line between the two points is painted.
     for (float u = 0.07f; u < 0.44f; u += 0.005f)
-        ASSERT_EQ(texelAtUv(paintable.texture(), u, 0.5f), kRed) << u;
+        ASSERT_EQ(texelAtUv(paintable.texture(), u, 0.5f), kPaintRed) << u;
     for (float u = 0.56f; u < 0.93f; u += 0.005f)
-        ASSERT_EQ(texelAtUv(paintable.texture(), u, 0.5f), kRed) << u;
+        ASSERT_EQ(texelAtUv(paintable.texture(), u, 0.5f), kPaintRed) << u;
     // A lifted finger starts anew: no line joins the next point to the last.
     stroke.lift();
-    stroke.to(paintable, {{0.1f, 0.9f, 0.0f}, 0.05f, 1.0f, 1.0f}, PaintBlend::colourOf(kRed));
+    stroke.to(paintable, {{0.1f, 0.9f, 0.0f}, 0.05f, 1.0f, 1.0f}, PaintBlend::colourOf(kPaintRed));
     EXPECT_EQ(texelAtUv(paintable.texture(), 0.25f, 0.85f), Color::white());
 }
 
@@ -133,7 +133,7 @@ TEST(PaintableTexture, ADabWritesItsAreaAndMarksOnlyItsRectangle) {
         PaintableTexture paintable(*mesh, std::make_shared<Texture>(size, size, Color::white()));
         paintable.texture().takeDirtyRect();
         const std::size_t written =
-            paintable.paint({{0.5f, 0.5f, 0.0f}, 0.1f, 1.0f, 1.0f}, PaintBlend::colourOf(kRed));
+            paintable.paint({{0.5f, 0.5f, 0.0f}, 0.1f, 1.0f, 1.0f}, PaintBlend::colourOf(kPaintRed));
         // A disc of radius 0.1 on a square of side 1 that holds 0.4 x 0.9 of the texture.
         const double expected = 3.14159 * 0.01 * (0.4 * size) * (0.9 * size);
         EXPECT_NEAR(static_cast<double>(written), expected, expected * 0.1) << size;
@@ -141,7 +141,8 @@ TEST(PaintableTexture, ADabWritesItsAreaAndMarksOnlyItsRectangle) {
         ASSERT_TRUE(dirty.has_value());
         EXPECT_LT(dirty->width, size / 5);
         // Far from the surface nothing is written.
-        EXPECT_EQ(paintable.paint({{0.5f, 0.5f, 1.0f}, 0.1f, 1.0f, 1.0f}, PaintBlend::colourOf(kRed)), 0u);
+        EXPECT_EQ(paintable.paint({{0.5f, 0.5f, 1.0f}, 0.1f, 1.0f, 1.0f}, PaintBlend::colourOf(kPaintRed)),
+                  0u);
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/headless_clock.h"
+
 #include <string>
 #include <vector>
 
@@ -14,7 +16,7 @@
 namespace atelier {
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
+using testing::kFrame;
 
 // Writes down every signal with the clock it arrived at.
 class SignalLog : public SignalReceiver {
@@ -151,8 +153,10 @@ TEST_F(DirectorTest, TracksPoseAndShowTheirTargets) {
         float x, yaw;
         bool spark;
     };
-    for (const Case& c : std::vector<Case>{{0.5, 0.5f, 45.0f, false}, {1.5, 1.5f, 135.0f, true},
-                                           {2.0, 2.0f, 180.0f, false}, {3.5, 3.5f, 315.0f, false}}) {
+    for (const Case& c : std::vector<Case>{{0.5, 0.5f, 45.0f, false},
+                                           {1.5, 1.5f, 135.0f, true},
+                                           {2.0, 2.0f, 180.0f, false},
+                                           {3.5, 3.5f, 315.0f, false}}) {
         director->setTime(c.at);
         EXPECT_NEAR(blade->localPosition().x, c.x, 1e-5f);
         EXPECT_NEAR(director->asset->transformTracks[0].rotation.sample(c.at).y, c.yaw, 1e-4f);
