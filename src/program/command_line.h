@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ads/ad_profile.h"
 #include "program/preview_command.h"
 
 namespace atelier {
@@ -28,6 +29,7 @@ struct RunOptions {
     std::optional<PreviewRequest> preview;  // `atelier preview NAME ...`: draw one asset and stop
     bool autoplay = false;                  // --autoplay: the bot plays instead of the mouse
     int autoplayLevels = 0;                 // --levels N: the bot stops once N levels are credited; 0 plays on
+    AdProfile ads;                          // --ads PROFILE: how the simulated reward-ad service behaves
 };
 
 struct ParsedCommandLine {
