@@ -33,11 +33,12 @@ void AdOverlayPanel::BuildView(GameObject& root) {
              {0.0f, -20.0f});
     addLabel(root, "Txt_AdCountdown", "", 40, kInk, {0.5f, 0.5f}, {600.0f, 80.0f}, {0.0f, -320.0f});
 
-    GameObject& close = createUiObject(root, "Btn_AdClose");
-    placeUi(close, {1.0f, 1.0f}, {96.0f, 96.0f}, {-70.0f, -110.0f});
+    // The close button sits on the card's upper right corner.
+    GameObject& close = createUiObject(card, "Btn_AdClose");
+    placeUi(close, {0.5f, 0.5f}, {84.0f, 84.0f}, {280.0f, 280.0f});
     close.addComponent<Image>().color = Color::fromBytes(70, 64, 92);
     close.addComponent<Button>();
-    addLabel(close, "Txt_AdClose", "X", 48, kInk, {0.5f, 0.5f}, {96.0f, 96.0f});
+    addLabel(close, "Txt_AdClose", "X", 44, kInk, {0.5f, 0.5f}, {84.0f, 84.0f});
 }
 
 void AdOverlayPanel::OnInit() {
