@@ -123,6 +123,14 @@ void SDK_Max::M_PublishOpenRewardAdSuccessEvent(RewardAdName name, const AdsEven
     _bus.publish(RewardAdMission("RewardAdSuccess", name, info));
 }
 
+bool SDK_Max::M_ShowGDPRButton() const {
+    return _mediation.consentApplies();
+}
+
+void SDK_Max::M_OpenGDPR() {
+    _mediation.showConsentDialog();
+}
+
 void SDK_Max::PauseTime() {
     _clock.setTimeScale(0.0f);
     _audio.setMusicVolume(0.0f);

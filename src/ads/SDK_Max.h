@@ -31,8 +31,8 @@ class SDK_Max : public IAds, public IInitializable, public IDisposable {
     void M_PlayRewardAdFailed(RewardAdName name, const AdsEventInfo& info, CallbackRewardAd callback) override;
     void M_PublishOpenRewardAdStartEvent(RewardAdName name, const AdsEventInfo& info) override;
     void M_PublishOpenRewardAdSuccessEvent(RewardAdName name, const AdsEventInfo& info) override;
-    bool M_ShowGDPRButton() const override { return false; }
-    void M_OpenGDPR() override {}
+    bool M_ShowGDPRButton() const override;
+    void M_OpenGDPR() override;
 
     // Failed loads since the last successful one.
     int RewardedRetryAttempt() const { return rewardedRetryAttempt; }

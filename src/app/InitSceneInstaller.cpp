@@ -51,9 +51,10 @@ void RegisterInitScenePanels(Engine& engine, InitSceneServices& s) {
                                                   [services] { return services->mainCamera.get(); });
     });
     engine.panels().registerPanel(UISettingsPanel::kName, [&engine, services] {
-        // No privacy button until the ads service is part of the game.
+        // The privacy button asks the ads service.
         return std::make_unique<UISettingsPanel>(*services->dataSave, engine.audio(), engine.routines(),
-                                                 engine.tweens(), engine.panels().atlases(), nullptr);
+                                                 engine.tweens(), engine.panels().atlases(),
+                                                 services->privacyConsent.get());
     });
     // The start and playing screens.
     engine.panels().registerPanel(UIStartPanel::kName, [&engine, services] {
@@ -140,6 +141,7 @@ std::unique_ptr<InitSceneServices> InstallInitScene(Engine& engine, const GameSe
     s->sdkMax = std::make_unique<SDK_Max>(*s->mediation, bus, engine.timers(), engine.clock(), engine.audio(),
                                           kRewardedAdUnitId);
     s->ads = std::make_unique<Module_Ads>(bus, engine.timers(), *s->sdkMax);
+    s->privacyConsent = std::make_unique<AdsPrivacyConsent>(*s->ads);
     life.bind(*s->ads);
     life.bind(*s->sdkMax);
 

@@ -10,6 +10,7 @@
 #include "app/Module_UIActing.h"
 #include "ads/Module_Ads.h"
 #include "ads/SDK_Max.h"
+#include "app/AdsPrivacyConsent.h"
 #include "app/settings/GameSettingsInstaller.h"
 #include "feedback/Module_Material.h"
 #include "feedback/Module_Sound.h"
@@ -72,6 +73,8 @@ struct InitSceneServices {
     // The desktop's mediation service, which SDK_Max drives; made before the services, kept after them.
     std::unique_ptr<SimulatedMediation> mediation;
     std::unique_ptr<Module_Ads> ads;
+    // The settings screen's privacy button, through the ads service.
+    std::unique_ptr<AdsPrivacyConsent> privacyConsent;
     // The analytics reporters
     std::unique_ptr<SDK_Max> sdkMax;
     // The debug tool

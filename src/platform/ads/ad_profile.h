@@ -16,6 +16,7 @@ struct AdProfile {
     bool displayFails = false;    // every show fails to display
     double watchSeconds = 5.0;    // the countdown until the reward
     double closeAfterSeconds = -1.0;  // >= 0: the viewer closes the ad after this long (before the reward)
+    bool consentApplies = true;   // privacy-consent rules apply to the player (the settings screen's button)
 };
 
 // The profiles of --ads: "ready" (up and loaded at once), "slow" (late start, long loads), "no-fill",

@@ -5,6 +5,7 @@
 #include <spdlog/spdlog.h>
 
 #include "platform/ads/ad_overlay_panel.h"
+#include "platform/ads/consent_dialog_panel.h"
 #include "platform/time/frame_clock.h"
 #include "platform/time/timer_scheduler.h"
 #include "platform/ui/panel_manager.h"
@@ -22,6 +23,21 @@ SimulatedMediation::SimulatedMediation(const FrameClock& clock, TimerScheduler& 
         panels_->registerPanel(
             AdOverlayPanel::kName, [this] { return std::make_unique<AdOverlayPanel>([this] { closeAd(); }); },
             [](GameObject& root) { AdOverlayPanel::BuildView(root); });
+    if (panels_ && !panels_->isRegistered(ConsentDialogPanel::kName))
+        panels_->registerPanel(
+            ConsentDialogPanel::kName,
+            [this] {
+                return std::make_unique<ConsentDialogPanel>([this](bool agreed) {
+                    consentGiven_ = agreed;
+                    spdlog::info("simulated ads: consent {}", agreed ? "given" : "declined");
+                    panels_->close(ConsentDialogPanel::kName);
+                });
+            },
+            [](GameObject& root) { ConsentDialogPanel::BuildView(root); });
+}
+
+void SimulatedMediation::showConsentDialog() {
+    if (panels_) panels_->open(ConsentDialogPanel::kName, UILevel::Forward);
 }
 
 SimulatedMediation::~SimulatedMediation() {

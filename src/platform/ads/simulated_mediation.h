@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include "platform/ads/ad_profile.h"
@@ -49,6 +50,12 @@ class SimulatedMediation {
     // Seconds left on the shown ad's countdown (0 when none is shown).
     double remainingSeconds() const;
 
+    // Privacy consent: whether its rules apply to the player, the dialogue that asks, and the answer given
+    // (none until the player has answered).
+    bool consentApplies() const { return profile_.consentApplies; }
+    void showConsentDialog();
+    std::optional<bool> consentGiven() const { return consentGiven_; }
+
     const AdProfile& profile() const { return profile_; }
 
     Subject<MediationNotice>& onInitialized() { return initialized; }
@@ -80,6 +87,7 @@ class SimulatedMediation {
     Disposable displayNotice_;
     Disposable countdown_;
     AdOverlayPanel* overlay_ = nullptr;
+    std::optional<bool> consentGiven_;
 
     Subject<MediationNotice> initialized;
     Subject<MediationNotice> loaded;
