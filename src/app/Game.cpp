@@ -18,7 +18,7 @@ Game::Game(Engine& engine, GameSettingsInstaller settings, IKeyValueStore* store
     _engine.scenes().registerScene(
         scenes.InitScene, "InitScene",
         [this] {
-            _initScene = InstallInitScene(_engine, _settings, _store, _documents);
+            _initScene = InstallInitScene(_engine, _settings, _store, _documents, _adProfile);
             _engine.addLifecycle(_initScene->lifecycle);
             _initScene->lifecycle.initializeAll();
         },

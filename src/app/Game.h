@@ -27,6 +27,8 @@ class Game {
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
+    // How the simulated ad service behaves (--ads); set before Start().
+    void SetAdProfile(const AdProfile& profile) { _adProfile = profile; }
     void Start();
 
     const GameSettingsInstaller& settings() const { return _settings; }
@@ -39,6 +41,7 @@ class Game {
     Engine& _engine;
     GameSettingsInstaller _settings;
     GameDocuments _documents;
+    AdProfile _adProfile;
     MemoryKeyValueStore _memoryStore;
     IKeyValueStore& _store;
     std::unique_ptr<InitSceneServices> _initScene;

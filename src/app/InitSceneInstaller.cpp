@@ -51,9 +51,10 @@ void RegisterInitScenePanels(Engine& engine, InitSceneServices& s) {
                                                   [services] { return services->mainCamera.get(); });
     });
     engine.panels().registerPanel(UISettingsPanel::kName, [&engine, services] {
-        // No privacy button until the ads service is part of the game.
+        // The privacy button asks the ads service.
         return std::make_unique<UISettingsPanel>(*services->dataSave, engine.audio(), engine.routines(),
-                                                 engine.tweens(), engine.panels().atlases(), nullptr);
+                                                 engine.tweens(), engine.panels().atlases(),
+                                                 services->privacyConsent.get());
     });
     // The start and playing screens.
     engine.panels().registerPanel(UIStartPanel::kName, [&engine, services] {
@@ -77,7 +78,8 @@ void RegisterInitScenePanels(Engine& engine, InitSceneServices& s) {
 }  // namespace
 
 std::unique_ptr<InitSceneServices> InstallInitScene(Engine& engine, const GameSettingsInstaller& settings,
-                                                    IKeyValueStore& store, const GameDocuments& documents) {
+                                                    IKeyValueStore& store, const GameDocuments& documents,
+                                                    const AdProfile& ads) {
     auto s = std::make_unique<InitSceneServices>();
     EventBus& bus = engine.bus();
     ServiceLifecycle& life = s->lifecycle;
@@ -135,6 +137,14 @@ std::unique_ptr<InitSceneServices> InstallInitScene(Engine& engine, const GameSe
     s->levelShowIndex = std::make_unique<LevelShowIndex>(*s->dataSave);
     life.bind(*s->levelShowIndex);
     s->material = std::make_unique<Module_Material>();  // plain: nothing to initialise
+    s->mediation =
+        std::make_unique<SimulatedMediation>(engine.clock(), engine.timers(), &engine.panels(), ads);
+    s->sdkMax = std::make_unique<SDK_Max>(*s->mediation, bus, engine.timers(), engine.clock(), engine.audio(),
+                                          kRewardedAdUnitId);
+    s->ads = std::make_unique<Module_Ads>(bus, engine.timers(), *s->sdkMax);
+    s->privacyConsent = std::make_unique<AdsPrivacyConsent>(*s->ads);
+    life.bind(*s->ads);
+    life.bind(*s->sdkMax);
 
     RegisterInitScenePanels(engine, *s);
     return s;

@@ -1,6 +1,9 @@
 #pragma once
 #include <memory>
 
+#include "ads/Module_Ads.h"
+#include "ads/SDK_Max.h"
+#include "app/AdsPrivacyConsent.h"
 #include "app/GameManager.h"
 #include "app/Module_DataActing.h"
 #include "app/Module_GameSceneInit.h"
@@ -20,6 +23,8 @@
 #include "meta/Module_SpecialEvent.h"
 #include "meta/UnlockObjConfigRead.h"
 #include "meta/UnlockObjFacade.h"
+#include "platform/ads/ad_profile.h"
+#include "platform/ads/simulated_mediation.h"
 #include "platform/engine/service_lifecycle.h"
 #include "platform/resources/resources.h"
 #include "platform/scene/object_ref.h"
@@ -65,7 +70,14 @@ struct InitSceneServices {
     std::unique_ptr<Module_Sound> sound;
     std::unique_ptr<LevelShowIndex> levelShowIndex;
     std::unique_ptr<Module_Material> material;
-    // Module_Ads, the analytics reporters and SDK_Max, the debug tool.
+    // The desktop's mediation service, which SDK_Max drives; made before the services, kept after them.
+    std::unique_ptr<SimulatedMediation> mediation;
+    std::unique_ptr<Module_Ads> ads;
+    // The settings screen's privacy button, through the ads service.
+    std::unique_ptr<AdsPrivacyConsent> privacyConsent;
+    // The analytics reporters
+    std::unique_ptr<SDK_Max> sdkMax;
+    // The debug tool
 
     // The step kinds: the playing screen's choice rows, the bot's ways of playing, and the play scene's
     // states and constructions.
@@ -86,8 +98,12 @@ inline constexpr int kSceneChangeOrder = -95;
 inline constexpr int kInitOrder = -90;
 
 // Builds the first scene's services and registers what they implement. The saved values live in `store`;
-// `documents` are the checked documents of the data folder.
+// `documents` are the checked documents of the data folder; `ads` is how the simulated ad service behaves.
 std::unique_ptr<InitSceneServices> InstallInitScene(Engine& engine, const GameSettingsInstaller& settings,
-                                                    IKeyValueStore& store, const GameDocuments& documents);
+                                                    IKeyValueStore& store, const GameDocuments& documents,
+                                                    const AdProfile& ads = {});
+
+// The rewarded ad unit the simulated service serves.
+inline constexpr const char* kRewardedAdUnitId = "5e1a3c7b9d2f4a60";
 
 }  // namespace atelier

@@ -68,6 +68,17 @@ std::optional<std::string> readFrames(const std::string& text, std::uint64_t& ou
     return std::nullopt;
 }
 
+// --ads PROFILE: the simulated reward-ad service's behaviour for this run.
+void addAdsOption(CLI::App& app, RunOptions& o) {
+    app.add_option_function<std::string>(
+           "--ads", [&o](const std::string& name) { o.ads = *AdProfileNamed(name); },
+           "simulated reward ads: " + AdProfileNames() + " (default: loaded after a few seconds)")
+        ->check([](const std::string& name) {
+            return AdProfileNamed(name) ? std::string()
+                                        : "unknown ads profile '" + name + "'; use " + AdProfileNames();
+        });
+}
+
 void addRunOptions(CLI::App& app, RunOptions& o, RunValues& values) {
     app.add_flag("--headless", o.headless, "no window; fixed frame time of 1/60 s");
     values.secondsOption = app.add_option("--seconds", values.seconds, "stop after S seconds of game time");
@@ -88,6 +99,7 @@ void addRunOptions(CLI::App& app, RunOptions& o, RunValues& values) {
     values.levelsOption =
         app.add_option("--levels", o.autoplayLevels, "with --autoplay: stop once N levels have been credited")
             ->check(CLI::PositiveNumber);
+    addAdsOption(app, o);
 }
 
 struct Subcommands {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ads/ad_profile.h"
 #include "program/preview_command.h"
 
 namespace atelier {
@@ -29,6 +30,7 @@ struct RunOptions {
     bool autoplay = false;                  // --autoplay: the bot plays instead of the mouse
     int autoplayLevels = 0;  // --levels N: the bot stops once N levels are credited; 0 plays on
     bool monkey = false;     // --monkey: seeded random taps, holds and drags anywhere (soak runs)
+    AdProfile ads;           // --ads PROFILE: how the simulated reward-ad service behaves
 };
 
 struct ParsedCommandLine {

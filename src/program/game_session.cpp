@@ -243,6 +243,7 @@ int playGame(Engine& engine, const RunOptions& options, IKeyValueStore& store, B
              RunScreenshots& screenshots, const std::function<void()>& everySecond) {
     // A bad document stops the game here with its message (DocumentError), before anything is saved.
     const std::unique_ptr<Game> game = Game::FromDataFolder(engine, resolveDataFolder(options), &store);
+    game->SetAdProfile(options.ads);
     game->Start();
     std::unique_ptr<AutoplayBot> bot;
     if (options.autoplay) {

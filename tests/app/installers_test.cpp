@@ -17,7 +17,8 @@ TEST(InitSceneInstaller, InitialisesGameManagerSceneChangeAndInitFirstThenBindin
         s.dataSave.get(),    s.atlasLoader.get(),    s.sdkInit.get(),
         s.vibration.get(),   s.gameConfigRead.get(), s.unlockObjConfigRead.get(),
         s.uiActing.get(),    s.dataActing.get(),     s.unlockObjFacade.get(),
-        s.sound.get(),       s.levelShowIndex.get()};
+        s.sound.get(),       s.levelShowIndex.get(), s.ads.get(),
+        s.sdkMax.get()};
     EXPECT_EQ(s.lifecycle.initializationOrder(), expected);
 }
 

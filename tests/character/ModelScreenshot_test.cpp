@@ -9,17 +9,14 @@
 #include "platform/headless/headless_display.h"
 #include "platform/render/camera.h"
 #include "platform/render/png_writer.h"
+#include "screens/screens_test_support.h"
 #include "shared/events/ResourceEvents.h"
 #include "support/game_harness.h"
 
 namespace atelier {
 namespace {
 
-PixelImage Shot(testing::GameHarness& h, HeadlessDisplay& display) {
-    h.engine.requestRender();
-    h.frames(1);
-    return display.readPixels();
-}
+using testing::Shot;
 
 void Keep(const PixelImage& image, const std::string& name) {
     if (const char* dir = std::getenv("ATELIER_SCREENSHOT_DIR"))

@@ -22,6 +22,10 @@ using testing::kFrame;
 
 struct SettingsFixture : ::testing::Test {
     void SetUp() override {
+        // Privacy-consent rules do not apply to this player (the button's own tests are with the ads).
+        AdProfile ads;
+        ads.consentApplies = false;
+        h.game->SetAdProfile(ads);
         bootToMainScene(h);
         h.engine.bus().publish(Event_UI_OpenSettingsPanel{});
         panel = h.engine.panels().get<UISettingsPanel>(UISettingsPanel::kName);
@@ -49,7 +53,7 @@ TEST_F(SettingsFixture, OpensFadingInWithoutAPrivacyButton) {
     EXPECT_EQ(panel->level(), UILevel::Guide);
     EXPECT_FLOAT_EQ(panel->FadingGroup()->alpha, 0.0f);
     EXPECT_FALSE(panel->Btn_Policy()->gameObject().activeInHierarchy())
-        << "no ads service, no privacy button";
+        << "no consent rules, no privacy button";
     h.advance(kFrame + UISettingsPanel::kFadeTime + kFrame);
     EXPECT_FLOAT_EQ(panel->FadingGroup()->alpha, 1.0f);
     EXPECT_EQ(spriteOf(panel->Btn_Sound()), "SettingsButton_开");

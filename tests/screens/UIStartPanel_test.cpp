@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/ads/ad_overlay_panel.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/text.h"
 #include "screens_test_support.h"
@@ -20,7 +21,9 @@ using testing::SoundCount;
 using testing::SpriteName;
 
 struct StartScreen {
-    explicit StartScreen(int level = 1, int showLevel = 1, bool sideScreens = true) {
+    explicit StartScreen(int level = 1, int showLevel = 1, AdProfile ads = testing::AdsNeverReady(),
+                         bool sideScreens = true) {
+        h.game->SetAdProfile(ads);
         h.memoryStore.setInt("Level", level);
         h.memoryStore.setInt("ShowLevel", showLevel);
         // The store and the shop room, as later work will have them.
@@ -136,7 +139,7 @@ TEST(UIStartPanel, ButtonsWaitForTheModelThenStartBeginsTheLevel) {
 }
 
 struct VipStartScreen : StartScreen {
-    VipStartScreen() : StartScreen(6, 6) {
+    explicit VipStartScreen(AdProfile ads = testing::AdsNeverReady()) : StartScreen(6, 6, ads) {
         h.engine.bus().subscribe<Event_SDK_JudgeRewardAdState>([this](const Event_SDK_JudgeRewardAdState& m) {
             adLoaded = m.m_callback;
         }) | addTo(listeners);
@@ -180,7 +183,7 @@ TEST(UIStartPanel, VipLevelOffersTheAdButtonAndTheSkipButtonTwoSecondsLater) {
 }
 
 TEST(UIStartPanel, VipAdPlayedToTheEndStartsTheVipLevel) {
-    VipStartScreen s;
+    VipStartScreen s(*AdProfileNamed("ready"));
     ASSERT_TRUE(s.panel);
     s.h.advance(0.4);
     ASSERT_TRUE(s.h.tap("Btn_VIP_Start"));
@@ -188,9 +191,12 @@ TEST(UIStartPanel, VipAdPlayedToTheEndStartsTheVipLevel) {
     const auto* open = s.h.find("Event_SDK_OpenRewardAd");
     EXPECT_EQ(open->field("m_Name"), "RewardAd_EnterVipLevel_");
     EXPECT_EQ(open->fields["m_Info"]["m_Level"], 6);
+    ASSERT_TRUE(s.h.engine.panels().get(AdOverlayPanel::kName)) << "the ad plays over the screen";
     EXPECT_FALSE(s.h.tap("Btn_VIP_Start") && Count(s.h, "Event_SDK_OpenRewardAd") > 1) << "one ad at a time";
-    ASSERT_TRUE(s.adOutcome);
-    s.adOutcome(AdState::PlayComplete);
+    EXPECT_FALSE(s.h.find("Event_GameStateChange", "_GameStateChange", "Start"));
+    // The ad's countdown runs on real time while the game's time stands still.
+    s.h.frames(static_cast<int>(AdProfileNamed("ready")->watchSeconds * 60) + 2);
+    EXPECT_FALSE(s.h.engine.panels().get(AdOverlayPanel::kName));
     EXPECT_TRUE(s.h.find("Event_GameStateChange", "_GameStateChange", "Start"));
     EXPECT_TRUE(Services(s.h).dataInGame->IsVip.value());
 }
@@ -199,13 +205,12 @@ TEST(UIStartPanel, VipAdPlayedToTheEndStartsTheVipLevel) {
 TEST(UIStartPanel, SkippingOrClosingTheAdEarlyLeavesTheVipLevel) {
     for (const bool closeEarly : {false, true}) {
         SCOPED_TRACE(closeEarly ? "ad closed early" : "skip button");
-        VipStartScreen s;
+        VipStartScreen s(*AdProfileNamed("ready"));
         ASSERT_TRUE(s.panel);
         s.h.advance(2.5);
         if (closeEarly) {
             ASSERT_TRUE(s.h.tap("Btn_VIP_Start"));
-            ASSERT_TRUE(s.adOutcome);
-            s.adOutcome(AdState::CloseEarly);
+            ASSERT_TRUE(s.h.tap("Btn_AdClose")) << "the ad's close button";
         } else {
             ASSERT_TRUE(s.h.tap("Btn_VIP_Close"));
         }
@@ -223,8 +228,7 @@ TEST(UIStartPanel, AdThatFailedToLoadLetsThePlayerTryAgain) {
     VipStartScreen s;
     ASSERT_TRUE(s.panel);
     s.h.advance(0.4);
-    ASSERT_TRUE(s.h.tap("Btn_VIP_Start"));
-    s.adOutcome(AdState::LoadFailed);
+    ASSERT_TRUE(s.h.tap("Btn_VIP_Start"));  // no ad is ready: LoadFailed at once
     EXPECT_TRUE(Services(s.h).dataInGame->IsVip.value());
     ASSERT_TRUE(s.h.tap("Btn_VIP_Start"));
     EXPECT_EQ(Count(s.h, "Event_SDK_OpenRewardAd"), 2);
@@ -249,7 +253,7 @@ TEST(UIStartPanel, SideButtonsOpenTheirScreens) {
 }
 
 TEST(UIStartPanel, SideButtonsOfScreensNotInTheGameYetStayHidden) {
-    StartScreen s(1, 1, false);
+    StartScreen s(1, 1, testing::AdsNeverReady(), false);
     ASSERT_TRUE(s.panel);
     s.modelEntered();
     s.h.advance(1.0);

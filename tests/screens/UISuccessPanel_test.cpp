@@ -54,6 +54,7 @@ struct SuccessScreen {
         h.memoryStore.setInt("Level", finished.level);
         h.memoryStore.setInt("ShowLevel", finished.showLevel);
         h.memoryStore.setInt("NowUnlockPercent", finished.unlockPercent);
+        h.game->SetAdProfile(testing::AdsNeverReady());
         testing::bootToMainScene(h);
         // The level was started: the start screen is gone.
         h.engine.panels().close("UIStartPanel");

@@ -14,6 +14,14 @@
 
 namespace atelier::testing {
 
+// A reward-ad service that never comes up: no ad is ever ready, so a screen's spinner keeps turning and
+// every request ends with LoadFailed. Tests that answer a screen's ad messages themselves use it.
+inline AdProfile AdsNeverReady() {
+    AdProfile profile;
+    profile.initSeconds = 1e9;
+    return profile;
+}
+
 // Boots the game to its start screen (opened by the UI flow 0.2 s after InitMainScene).
 inline UIPanel* RunToPanel(GameHarness& h, const char* panel, double limit = 10.0) {
     h.start();
