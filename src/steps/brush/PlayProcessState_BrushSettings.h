@@ -8,7 +8,7 @@ namespace atelier {
 // Tuning of the printing step (the step class takes it as its Settings).
 struct PlayProcessState_BrushSettings {
     float CameraDistance = 5.0f;                    // depth of the finger's point while the brush follows it
-    glm::vec3 StartBrushPos{0.15f, 0.54f, -2.05f};  // rest position of the brush
+    glm::vec3 StartBrushPos{0.12f, 0.97f, -2.05f};  // rest position of the brush, low right in the play view
     glm::vec3 StartBrushAllRotate{0.0f};            // rest rotation of the brush, Euler degrees
     glm::vec3 StartBrushModelRotate{0.0f};          // rest rotation of its model, Euler degrees
     float ResetBrushTransformTime = 0.0f;           // seconds of the return tweens

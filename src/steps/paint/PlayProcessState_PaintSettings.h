@@ -7,7 +7,7 @@ namespace atelier {
 
 // Tuning of the spray-painting step (the step class takes it as its Settings).
 struct PlayProcessState_PaintSettings {
-    glm::vec3 StartPaintPos{0.15f, 0.54f, -2.05f};  // rest position of the can
+    glm::vec3 StartPaintPos{0.12f, 0.97f, -2.05f};  // rest position of the can, low right in the play view
     glm::vec3 StartPaintRotate{0.0f, 0.0f, 0.0f};   // its rest rotation, Euler degrees
     float CameraDistance_PaintShowObj = 5.0f;       // depth of the finger's point while the can follows it
     glm::vec3 LogicPaintDistanceOffset{0.0f, 0.05f, 0.2f};

@@ -38,7 +38,8 @@ TEST(GameSettingsRead, TheAssetOverridesOnlyTheFieldsItNames) {
     const auto& paint = settings.m_PlayProcessSettings.paintSettings;
     EXPECT_FLOAT_EQ(paint.PaintFollowLerp, 0.35f);
     EXPECT_EQ(paint.StartPaintRotate, glm::vec3(1, 2, 3));
-    EXPECT_EQ(paint.StartPaintPos, glm::vec3(0.15f, 0.54f, -2.05f)) << "untouched fields keep their defaults";
+    EXPECT_EQ(paint.StartPaintPos, defaults.m_PlayProcessSettings.paintSettings.StartPaintPos)
+        << "untouched fields keep their defaults";
     EXPECT_FLOAT_EQ(paint.m_VibrationInterval, 0.5f);
     EXPECT_FLOAT_EQ(paint.CameraDistance_PaintShowObj, 5.0f);
 
