@@ -282,7 +282,9 @@ def main():
     parser.add_argument("--timeout", type=float, default=900.0, help="real seconds before a run counts as hung")
     args = parser.parse_args()
     if args.short:
-        for name, value in {"kills": 40, "levels": 8, "cases": 60, "seeds": 3, "seconds": 120.0}.items():
+        # The monkey's half-time mark must lie past the first levels' steps, which make their textures once
+        # (a painting step's garment copy): memory that rose there is not memory that keeps growing.
+        for name, value in {"kills": 40, "levels": 8, "cases": 60, "seeds": 3, "seconds": 240.0}.items():
             if getattr(args, name) == parser.get_default(name):
                 setattr(args, name, value)
     binary = Path(args.binary)
