@@ -22,6 +22,10 @@ struct StepBuildContext {
     Module_Controller& controller;  // the step machine, which the construction starts the step on
 };
 
+// The set-up the steps played on the model share: the model in slot 0 shows (a cutting step may have hidden
+// her) and the tools of the step before leave the holder. `stepName` is for the log.
+void ShowModelAndClearTools(const StepBuildContext& context, const char* stepName);
+
 // How a step kind is set up on the stage and started: its branch of level construction.
 class IStepConstruction {
   public:

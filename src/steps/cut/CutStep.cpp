@@ -17,11 +17,7 @@ class CutConstruction : public IStepConstruction {
   public:
     explicit CutConstruction(CutTimeLineCreate& create) : _create(create) {}
     void Build(const StepBuildContext& context) override {
-        if (ModelView* view = context.modelFacade.View(0))
-            view->gameObject().setActive(true);
-        else
-            spdlog::warn("LevelCreate: {} has no model in slot 0 for its cutting step", context.levelName);
-        if (context.controlObjs) context.scene.destroyChildren(*context.controlObjs);
+        ShowModelAndClearTools(context, "cutting");
         // Without timelines the step still starts: it says so in the log and lets the level go on.
         _create.CreateCutTimeLine(context.controlObjs);
         context.controller.ChangeState(PlayProcessStates::Cut);
@@ -84,8 +80,8 @@ CutTimeLineCreate& CutStep::TimeLineCreate(const StepServices& s) const {
     if (!_create)
         _create = std::make_shared<CutTimeLineCreate>(
             CutTimeLineCreate::Services{
-                TimeLineObjIndex::Services{s.bus, s.routines, s.audio, s.effect, s.layers, _settings}, s.scene,
-                s.resources},
+                TimeLineObjIndex::Services{s.bus, s.routines, s.audio, s.effect, s.layers, _settings},
+                s.scene, s.resources},
             s.timeLineFacade, s.levelFacade, s.modelFacade);
     return *_create;
 }

@@ -14,11 +14,7 @@ namespace {
 class MakeupConstruction : public IStepConstruction {
   public:
     void Build(const StepBuildContext& context) override {
-        if (ModelView* view = context.modelFacade.View(0))
-            view->gameObject().setActive(true);
-        else
-            spdlog::warn("LevelCreate: {} has no model in slot 0 for its makeup step", context.levelName);
-        if (context.controlObjs) context.scene.destroyChildren(*context.controlObjs);
+        ShowModelAndClearTools(context, "makeup");
         context.controller.ChangeState(PlayProcessStates::Makeup);
     }
 };
