@@ -11,6 +11,7 @@
 #include "platform/scene/scene.h"
 #include "shared/events/GameFlowEvents.h"
 #include "shared/events/ResourceEvents.h"
+#include "shared/events/StepEvents.h"
 
 namespace atelier {
 
@@ -124,6 +125,9 @@ void LevelCreate::Create() {
             "LevelCreate: step {} \"{}\" of {} has code {} ({}), which this build cannot make yet; "
             "nothing is built and no step starts",
             nowStep, step, LevelName(), code, enumName(row->kind));
+        // The player is told, and the level goes on past the step rather than standing still.
+        _services.bus.publish(Event_ChangeTitle{kStepNotReadyTitle});
+        _services.bus.publish(Event_GameProcessNext{});
         return;
     }
     const std::string levelName = LevelName();

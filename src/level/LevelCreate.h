@@ -21,6 +21,9 @@ class Transform;
 // its room, and builds and starts each step when the stage director asks for it.
 class LevelCreate : public IInitializable, public IDisposable {
   public:
+    // The playing screen's title over a step this build cannot make yet, which the level then passes over.
+    static constexpr const char* kStepNotReadyTitle = "这一步还在制作中";
+
     struct Services {
         EventBus& bus;
         Scene& scene;
