@@ -32,8 +32,12 @@ double waveAt(Wave wave, double phase) {
             const double p = std::fmod(phase / kTau, 1.0);
             return 4.0 * std::abs(p - 0.5) - 1.0;
         }
-        case Wave::Soft:
-            return 0.8 * std::sin(phase) + 0.15 * std::sin(2.0 * phase) + 0.05 * std::sin(3.0 * phase);
+        case Wave::Soft: {
+            // The second and third harmonics from one sine and cosine: sin 2p = 2 s c, sin 3p = 3 s - 4 s^3.
+            const double s = std::sin(phase);
+            const double c = std::cos(phase);
+            return 0.8 * s + 0.15 * (2.0 * s * c) + 0.05 * (3.0 * s - 4.0 * s * s * s);
+        }
     }
     return 0.0;
 }
@@ -71,10 +75,12 @@ void Mix::tone(double start, double length, double freq, float amp, Envelope env
     const std::size_t first = index(start);
     const std::size_t last = std::min(samples_.size(), index(start + length));
     double phase = 0.0;
+    // At a fixed pitch the phase grows by the same step every sample: no power to take.
+    const bool glides = freqEnd != freq;
     for (std::size_t i = first; i < last; ++i) {
         const double t = static_cast<double>(i - first) / rate_;
         // Glide on a musical (exponential) path.
-        double f = freq * std::pow(freqEnd / freq, t / length);
+        double f = glides ? freq * std::pow(freqEnd / freq, t / length) : freq;
         if (vibratoRate > 0.0) f *= std::pow(2.0, vibratoDepth / 12.0 * std::sin(kTau * vibratoRate * t));
         phase += kTau * f / rate_;
         samples_[i] += amp * env.at(t, length) * static_cast<float>(waveAt(wave, phase));
