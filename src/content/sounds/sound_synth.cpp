@@ -47,7 +47,21 @@ float onePole(double cutoff, int rate) {
     return static_cast<float>(1.0 - std::exp(-kTau * cutoff / rate));
 }
 
+thread_local bool lengthsOnly = false;
+
 }  // namespace
+
+LengthsOnly::LengthsOnly() : before_(lengthsOnly) {
+    lengthsOnly = true;
+}
+
+LengthsOnly::~LengthsOnly() {
+    lengthsOnly = before_;
+}
+
+bool LengthsOnly::active() {
+    return lengthsOnly;
+}
 
 double midi(double note) {
     return 440.0 * std::pow(2.0, (note - 69.0) / 12.0);
@@ -63,7 +77,7 @@ float Envelope::at(double t, double length) const {
 }
 
 Mix::Mix(double seconds, int rate)
-    : rate_(rate), samples_(static_cast<std::size_t>(std::max(0.0, seconds) * rate)) {}
+    : rate_(rate), silent_(lengthsOnly), samples_(static_cast<std::size_t>(std::max(0.0, seconds) * rate)) {}
 
 std::size_t Mix::index(double seconds) const {
     return static_cast<std::size_t>(std::max(0.0, seconds) * rate_);
@@ -71,6 +85,7 @@ std::size_t Mix::index(double seconds) const {
 
 void Mix::tone(double start, double length, double freq, float amp, Envelope env, Wave wave, double freqEnd,
                double vibratoRate, double vibratoDepth) {
+    if (silent_) return;
     if (freqEnd <= 0.0) freqEnd = freq;
     const std::size_t first = index(start);
     const std::size_t last = std::min(samples_.size(), index(start + length));
@@ -113,6 +128,7 @@ void Mix::voice(double start, double length, double freq, double freqEnd, float 
 
 void Mix::noise(double start, double length, float amp, Envelope env, Band band, std::uint32_t seed,
                 double flutterRate, double flutterDepth) {
+    if (silent_) return;
     NoiseSource source(seed);
     const std::size_t first = index(start);
     const std::size_t last = std::min(samples_.size(), index(start + length));
@@ -132,6 +148,10 @@ void Mix::noise(double start, double length, float amp, Envelope env, Band band,
 void Mix::foldInto(double seconds) {
     const std::size_t length = index(seconds);
     if (length == 0 || length >= samples_.size()) return;
+    if (silent_) {
+        samples_.resize(length);
+        return;
+    }
     for (std::size_t i = length; i < samples_.size(); ++i) samples_[(i - length) % length] += samples_[i];
     samples_.resize(length);
 }
@@ -140,6 +160,10 @@ void Mix::loopSeamlessly(double seconds) {
     const std::size_t fade = std::min(index(seconds), samples_.size() / 2);
     if (fade == 0) return;
     const std::size_t keep = samples_.size() - fade;
+    if (silent_) {
+        samples_.resize(keep);
+        return;
+    }
     // The tail fades out over the head as the head fades in: the loop point falls where the tail began.
     for (std::size_t i = 0; i < fade; ++i) {
         const float w = static_cast<float>(i) / static_cast<float>(fade);
@@ -149,6 +173,12 @@ void Mix::loopSeamlessly(double seconds) {
 }
 
 AudioClip Mix::finish(float peak, bool looping) const {
+    if (silent_) {
+        AudioClip clip;
+        clip.sampleRate = rate_;
+        clip.samples.assign(samples_.size(), 0);
+        return clip;
+    }
     std::vector<float> out = samples_;
     // No offset: the mean is removed so that starting and stopping never thumps.
     double mean = 0.0;
