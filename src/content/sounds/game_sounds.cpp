@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 
 #include "content/sounds/sound_synth.h"
@@ -321,14 +322,19 @@ const std::map<std::string_view, Recipe>& recipes() {
     return table;
 }
 
-// Built once per process: every engine (each test, each run) shares the samples.
-AudioClip cached(std::string_view name, Recipe recipe) {
+// Built once per process: every engine (each test, each run) shares the samples. The silent copies, of the
+// same lengths, are kept apart from the real clips.
+AudioClip cached(std::string_view name, Recipe recipe, bool silent) {
     static std::mutex mutex;
-    static std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>> built;
+    static std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>> built[2];
     std::lock_guard lock(mutex);
-    auto it = built.find(name);
-    if (it == built.end())
-        it = built.emplace(std::string(name), std::make_shared<const AudioClip>(recipe())).first;
+    auto& kept = built[silent ? 1 : 0];
+    auto it = kept.find(name);
+    if (it == kept.end()) {
+        std::optional<synth::LengthsOnly> lengthsOnly;
+        if (silent) lengthsOnly.emplace();
+        it = kept.emplace(std::string(name), std::make_shared<const AudioClip>(recipe())).first;
+    }
     return *it->second;
 }
 
@@ -345,7 +351,9 @@ const std::vector<std::string_view>& gameSoundNames() {
 
 void registerGameSounds(ClipLibrary& library) {
     for (const auto& [name, recipe] : recipes())
-        library.add(std::string(name), [name = name, recipe = recipe] { return cached(name, recipe); });
+        library.add(
+            std::string(name), [name = name, recipe = recipe] { return cached(name, recipe, false); },
+            [name = name, recipe = recipe] { return cached(name, recipe, true); });
 }
 
 }  // namespace atelier

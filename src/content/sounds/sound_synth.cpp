@@ -32,8 +32,12 @@ double waveAt(Wave wave, double phase) {
             const double p = std::fmod(phase / kTau, 1.0);
             return 4.0 * std::abs(p - 0.5) - 1.0;
         }
-        case Wave::Soft:
-            return 0.8 * std::sin(phase) + 0.15 * std::sin(2.0 * phase) + 0.05 * std::sin(3.0 * phase);
+        case Wave::Soft: {
+            // The second and third harmonics from one sine and cosine: sin 2p = 2 s c, sin 3p = 3 s - 4 s^3.
+            const double s = std::sin(phase);
+            const double c = std::cos(phase);
+            return 0.8 * s + 0.15 * (2.0 * s * c) + 0.05 * (3.0 * s - 4.0 * s * s * s);
+        }
     }
     return 0.0;
 }
@@ -43,7 +47,21 @@ float onePole(double cutoff, int rate) {
     return static_cast<float>(1.0 - std::exp(-kTau * cutoff / rate));
 }
 
+thread_local bool lengthsOnly = false;
+
 }  // namespace
+
+LengthsOnly::LengthsOnly() : before_(lengthsOnly) {
+    lengthsOnly = true;
+}
+
+LengthsOnly::~LengthsOnly() {
+    lengthsOnly = before_;
+}
+
+bool LengthsOnly::active() {
+    return lengthsOnly;
+}
 
 double midi(double note) {
     return 440.0 * std::pow(2.0, (note - 69.0) / 12.0);
@@ -59,7 +77,7 @@ float Envelope::at(double t, double length) const {
 }
 
 Mix::Mix(double seconds, int rate)
-    : rate_(rate), samples_(static_cast<std::size_t>(std::max(0.0, seconds) * rate)) {}
+    : rate_(rate), silent_(lengthsOnly), samples_(static_cast<std::size_t>(std::max(0.0, seconds) * rate)) {}
 
 std::size_t Mix::index(double seconds) const {
     return static_cast<std::size_t>(std::max(0.0, seconds) * rate_);
@@ -67,14 +85,17 @@ std::size_t Mix::index(double seconds) const {
 
 void Mix::tone(double start, double length, double freq, float amp, Envelope env, Wave wave, double freqEnd,
                double vibratoRate, double vibratoDepth) {
+    if (silent_) return;
     if (freqEnd <= 0.0) freqEnd = freq;
     const std::size_t first = index(start);
     const std::size_t last = std::min(samples_.size(), index(start + length));
     double phase = 0.0;
+    // At a fixed pitch the phase grows by the same step every sample: no power to take.
+    const bool glides = freqEnd != freq;
     for (std::size_t i = first; i < last; ++i) {
         const double t = static_cast<double>(i - first) / rate_;
         // Glide on a musical (exponential) path.
-        double f = freq * std::pow(freqEnd / freq, t / length);
+        double f = glides ? freq * std::pow(freqEnd / freq, t / length) : freq;
         if (vibratoRate > 0.0) f *= std::pow(2.0, vibratoDepth / 12.0 * std::sin(kTau * vibratoRate * t));
         phase += kTau * f / rate_;
         samples_[i] += amp * env.at(t, length) * static_cast<float>(waveAt(wave, phase));
@@ -107,6 +128,7 @@ void Mix::voice(double start, double length, double freq, double freqEnd, float 
 
 void Mix::noise(double start, double length, float amp, Envelope env, Band band, std::uint32_t seed,
                 double flutterRate, double flutterDepth) {
+    if (silent_) return;
     NoiseSource source(seed);
     const std::size_t first = index(start);
     const std::size_t last = std::min(samples_.size(), index(start + length));
@@ -126,6 +148,10 @@ void Mix::noise(double start, double length, float amp, Envelope env, Band band,
 void Mix::foldInto(double seconds) {
     const std::size_t length = index(seconds);
     if (length == 0 || length >= samples_.size()) return;
+    if (silent_) {
+        samples_.resize(length);
+        return;
+    }
     for (std::size_t i = length; i < samples_.size(); ++i) samples_[(i - length) % length] += samples_[i];
     samples_.resize(length);
 }
@@ -134,6 +160,10 @@ void Mix::loopSeamlessly(double seconds) {
     const std::size_t fade = std::min(index(seconds), samples_.size() / 2);
     if (fade == 0) return;
     const std::size_t keep = samples_.size() - fade;
+    if (silent_) {
+        samples_.resize(keep);
+        return;
+    }
     // The tail fades out over the head as the head fades in: the loop point falls where the tail began.
     for (std::size_t i = 0; i < fade; ++i) {
         const float w = static_cast<float>(i) / static_cast<float>(fade);
@@ -143,6 +173,12 @@ void Mix::loopSeamlessly(double seconds) {
 }
 
 AudioClip Mix::finish(float peak, bool looping) const {
+    if (silent_) {
+        AudioClip clip;
+        clip.sampleRate = rate_;
+        clip.samples.assign(samples_.size(), 0);
+        return clip;
+    }
     std::vector<float> out = samples_;
     // No offset: the mean is removed so that starting and stopping never thumps.
     double mean = 0.0;

@@ -25,6 +25,20 @@ struct Band {
     double high = 0.0;
 };
 
+// While one lives on a thread, mixes made there only keep their length: notes and noise add nothing and
+// finish() gives silence of the same length. A clip's length never depends on what is in it.
+class LengthsOnly {
+  public:
+    LengthsOnly();
+    ~LengthsOnly();
+    LengthsOnly(const LengthsOnly&) = delete;
+    LengthsOnly& operator=(const LengthsOnly&) = delete;
+    static bool active();
+
+  private:
+    bool before_;
+};
+
 // A mono mix being built, in seconds, floating point. Everything added is summed.
 class Mix {
   public:
@@ -57,6 +71,7 @@ class Mix {
   private:
     std::size_t index(double seconds) const;
     int rate_;
+    bool silent_;
     std::vector<float> samples_;
 };
 

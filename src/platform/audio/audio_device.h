@@ -20,6 +20,9 @@ class IAudioDevice {
     // False once the voice has ended or was stopped.
     virtual bool isPlaying(VoiceId voice) const = 0;
     virtual void stopAll() = 0;
+    // False for a device that only keeps time and never plays what it is given: a silent clip of the same
+    // length will do for it.
+    virtual bool playsSamples() const { return true; }
     // Once a frame, with the frame's real length: a device without a clock of its own keeps time here.
     virtual void update(double unscaledDelta) { (void)unscaledDelta; }
 };

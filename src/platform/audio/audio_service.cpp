@@ -50,7 +50,7 @@ SoundHandle AudioService::playMusic(std::string_view clip, float volume, bool lo
 
 SoundHandle AudioService::start(std::string_view clip, bool loop, float volume, bool music) {
     if (!soundOn_ || !device_) return {};
-    AudioClipPtr found = clips_.find(clip);
+    AudioClipPtr found = clips_.find(clip, device_->playsSamples());
     if (!found) return {};
     volume = std::clamp(volume, 0.0f, 1.0f);
     auto voice = std::make_shared<Voice>();

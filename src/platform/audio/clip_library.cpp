@@ -4,15 +4,25 @@
 
 namespace atelier {
 
-void ClipLibrary::add(std::string name, Builder build) {
-    entries_[std::move(name)] = Entry{std::move(build), nullptr};
+void ClipLibrary::add(std::string name, Builder build, Builder buildSilent) {
+    entries_[std::move(name)] = Entry{std::move(build), std::move(buildSilent), nullptr, nullptr};
 }
+
+namespace {
+
+AudioClipPtr named(AudioClip built, const std::string& name) {
+    auto clip = std::make_shared<AudioClip>(std::move(built));
+    clip->name = name;
+    return clip;
+}
+
+}  // namespace
 
 bool ClipLibrary::contains(std::string_view name) const {
     return entries_.find(name) != entries_.end();
 }
 
-AudioClipPtr ClipLibrary::find(std::string_view name) {
+AudioClipPtr ClipLibrary::find(std::string_view name, bool withSamples) {
     auto it = entries_.find(name);
     if (it == entries_.end()) {
         if (reportedUnknown_.emplace(name).second)
@@ -20,11 +30,11 @@ AudioClipPtr ClipLibrary::find(std::string_view name) {
         return nullptr;
     }
     Entry& entry = it->second;
-    if (!entry.built && entry.build) {
-        auto clip = std::make_shared<AudioClip>(entry.build());
-        clip->name = it->first;
-        entry.built = std::move(clip);
+    if (!withSamples && !entry.built && entry.buildSilent) {
+        if (!entry.builtSilent) entry.builtSilent = named(entry.buildSilent(), it->first);
+        return entry.builtSilent;
     }
+    if (!entry.built && entry.build) entry.built = named(entry.build(), it->first);
     return entry.built;
 }
 

@@ -11,21 +11,27 @@
 namespace atelier {
 
 // The game's sounds by name. Content registers a builder per clip; a clip is built the first time it is
-// asked for and kept. An unknown name gives none and is logged once.
+// asked for and kept. An unknown name gives none and is logged once. A clip may also have a builder of a
+// silent copy of the same length, which is far cheaper: what only keeps time (the recorder of a headless
+// run) asks for that one.
 class ClipLibrary {
   public:
     using Builder = std::function<AudioClip()>;
 
     // A later registration of the same name replaces the earlier one.
-    void add(std::string name, Builder build);
+    void add(std::string name, Builder build, Builder buildSilent = {});
     bool contains(std::string_view name) const;
-    AudioClipPtr find(std::string_view name);
+    // withSamples false: the silent copy will do (the clip itself when it is built already or has no
+    // silent builder).
+    AudioClipPtr find(std::string_view name, bool withSamples = true);
     std::vector<std::string> names() const;
 
   private:
     struct Entry {
         Builder build;
+        Builder buildSilent;
         AudioClipPtr built;
+        AudioClipPtr builtSilent;
     };
     std::map<std::string, Entry, std::less<>> entries_;
     std::set<std::string, std::less<>> reportedUnknown_;

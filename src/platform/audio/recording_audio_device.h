@@ -22,6 +22,7 @@ class RecordingAudioDevice : public IAudioDevice {
     void setVolume(VoiceId voice, float volume) override;
     bool isPlaying(VoiceId voice) const override;
     void stopAll() override;
+    bool playsSamples() const override { return false; }
     void update(double unscaledDelta) override;
 
     // Every clip started, in order.

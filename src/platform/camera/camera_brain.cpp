@@ -40,25 +40,45 @@ float CameraBrain::blendWeight() const {
 }
 
 void CameraBrain::updateAll(Scene& scene, float deltaSeconds) {
-    for (GameObject* root : scene.roots())
-        for (CameraBrain* brain : root->getComponentsInChildren<CameraBrain>())
-            if (brain->enabled) brain->update(scene, deltaSeconds);
+    const ListedComponents<CameraBrain> brains = scene.listed<CameraBrain>();
+    const auto live = [](const CameraBrain* brain) {
+        return brain->enabled && brain->gameObject().activeInHierarchy();
+    };
+    if (brains.size() == 1) {
+        CameraBrain* brain = *brains.begin();
+        if (live(brain)) brain->update(scene, deltaSeconds);
+        return;
+    }
+    // Several brains run in the order of the hierarchy, as a walk over it finds them.
+    std::vector<CameraBrain*> ordered;
+    for (CameraBrain* brain : brains)
+        if (live(brain)) ordered.push_back(brain);
+    std::stable_sort(ordered.begin(), ordered.end(), [](const CameraBrain* a, const CameraBrain* b) {
+        return Scene::comesBefore(a->gameObject(), b->gameObject());
+    });
+    for (CameraBrain* brain : ordered) brain->update(scene, deltaSeconds);
 }
 
 void CameraBrain::update(Scene& scene, float deltaSeconds) {
     // Who is active now; anything that became active since the last look counts as just activated.
-    std::vector<VirtualCamera*> active;
-    for (GameObject* root : scene.roots()) {
-        for (VirtualCamera* camera : root->getComponentsInChildren<VirtualCamera>(true)) {
-            const bool on = camera->enabled && camera->gameObject().activeInHierarchy() &&
-                            !camera->gameObject().isDestroyed();
-            if (on && !camera->seenActive_) camera->stamp_ = VirtualCamera::nextActivationStamp();
-            camera->seenActive_ = on;
-            if (on) active.push_back(camera);
-        }
+    // Cameras activated together are stamped in the order of the hierarchy, so the last of them wins a tie.
+    activated_.clear();
+    for (VirtualCamera* camera : scene.listed<VirtualCamera>()) {
+        const bool on = camera->enabled && camera->gameObject().activeInHierarchy() &&
+                        !camera->gameObject().isDestroyed();
+        if (on && !camera->seenActive_) activated_.push_back(camera);
+        camera->seenActive_ = on;
     }
+    if (activated_.size() > 1)
+        std::stable_sort(activated_.begin(), activated_.end(), [](const VirtualCamera* a, const VirtualCamera* b) {
+            return Scene::comesBefore(a->gameObject(), b->gameObject());
+        });
+    for (VirtualCamera* camera : activated_) camera->stamp_ = VirtualCamera::nextActivationStamp();
+    activated_.clear();
+
     VirtualCamera* best = nullptr;
-    for (VirtualCamera* camera : active) {
+    for (VirtualCamera* camera : scene.listed<VirtualCamera>()) {
+        if (!camera->seenActive_) continue;
         if (!best || camera->priority > best->priority ||
             (camera->priority == best->priority && camera->stamp_ > best->stamp_))
             best = camera;

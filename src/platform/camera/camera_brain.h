@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <string_view>
+#include <vector>
 
 #include "platform/camera/virtual_camera.h"
 #include "platform/scene/object_ref.h"
@@ -17,6 +18,10 @@ enum class CameraBlendStyle { Cut, Linear, EaseInOut };
 // tweens are followed in the same frame.
 class CameraBrain : public ComponentOf<CameraBrain> {
   public:
+    using KindAs = CameraBrain;
+    static constexpr bool kListedByScene = true;
+    ComponentKind componentKind() const override { return componentKindOf<CameraBrain>(); }
+    bool listedByScene() const override { return true; }
     CameraBrain() = default;
     CameraBrain(const CameraBrain& other);
     CameraBrain& operator=(const CameraBrain&) = delete;
@@ -40,6 +45,7 @@ class CameraBrain : public ComponentOf<CameraBrain> {
     void place(const CameraPose& pose);
     float readAxis(std::string_view axis) const { return inputAxis ? inputAxis(axis) : 0.0f; }
 
+    std::vector<VirtualCamera*> activated_;  // reused from frame to frame
     Ref<VirtualCamera> live_;
     std::uint64_t liveStamp_ = 0;
     CameraPose from_;

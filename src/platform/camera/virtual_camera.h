@@ -21,6 +21,10 @@ struct CameraPose {
 // update) or when activate() is called, which also covers deactivating and reactivating in one frame.
 class VirtualCamera : public ComponentOf<VirtualCamera> {
   public:
+    using KindAs = VirtualCamera;
+    static constexpr bool kListedByScene = true;
+    ComponentKind componentKind() const override { return componentKindOf<VirtualCamera>(); }
+    bool listedByScene() const override { return true; }
     VirtualCamera() = default;
     VirtualCamera(const VirtualCamera& other);
     VirtualCamera& operator=(const VirtualCamera&) = delete;

@@ -160,15 +160,28 @@ void GlSceneRenderer::drawWith(const SceneSnapshot& snapshot, const Camera& came
 
     for (const DrawItem& item : drawItemsFor(snapshot, camera)) {
         const Renderer& renderer = *item.object->renderer;
+        const MaterialProperties& overrides = renderer.propertyOverrides();
         meshes_->bind(item.object->mesh);
         shader_->setModel(item.object->model);
-        // The outline hull goes under the object so the object's own edge stays crisp.
-        if (shader_->applyMaterial(*item.material, renderer.propertyOverrides(), renderer.receiveShadows,
-                                   true, *textures_))
+        if (shader_->opaque(*item.material, overrides)) {
+            // An opaque object first, its hull after and pushed a little deeper: the hull's back faces lose
+            // every tie with the object's own front, and inside the silhouette the depth test drops them
+            // before they are shaded, so only the band outside the edge costs anything.
+            shader_->applyMaterial(*item.material, overrides, renderer.receiveShadows, false, *textures_);
             drawSubMesh(item);
-        shader_->applyMaterial(*item.material, renderer.propertyOverrides(), renderer.receiveShadows, false,
-                               *textures_);
-        drawSubMesh(item);
+            if (shader_->applyMaterial(*item.material, overrides, renderer.receiveShadows, true, *textures_)) {
+                glEnable(GL_POLYGON_OFFSET_FILL);
+                glPolygonOffset(1.0f, 4.0f);
+                drawSubMesh(item);
+                glDisable(GL_POLYGON_OFFSET_FILL);
+            }
+        } else {
+            // A see-through object blends over its hull, so the hull goes first.
+            if (shader_->applyMaterial(*item.material, overrides, renderer.receiveShadows, true, *textures_))
+                drawSubMesh(item);
+            shader_->applyMaterial(*item.material, overrides, renderer.receiveShadows, false, *textures_);
+            drawSubMesh(item);
+        }
     }
 
     glBindVertexArray(0);

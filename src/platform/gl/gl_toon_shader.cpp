@@ -12,6 +12,8 @@
 namespace atelier {
 namespace {
 
+constexpr float kThinnestOutlinePixels = 1.5f;
+
 constexpr const char* kVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -31,10 +33,14 @@ void main() {
     vec3 normal = normalize(uNormalMatrix * aNormal);
     vec4 clip = uViewProj * world;
     if (uOutlinePixels > 0.0) {
-        // Push the hull out along the normal by a constant number of pixels on screen.
-        vec2 screenNormal = (uViewProj * vec4(normal, 0.0)).xy;
+        // Push the hull out by a constant number of pixels, along the normal as it lies on screen: the
+        // projected normal's direction in pixels (perspective included), so the band is as wide on the
+        // sides of the view as in its middle and along a slanted edge as along a straight one.
+        vec4 clipNormal = uViewProj * vec4(normal, 0.0);
+        vec2 screenNormal = (clipNormal.xy * clip.w - clip.xy * clipNormal.w) * uViewportSize;
         float len = length(screenNormal);
-        if (len > 1e-5) clip.xy += screenNormal / len * uOutlinePixels * 2.0 / uViewportSize * clip.w;
+        if (len > 1e-8 && clip.w > 0.0)
+            clip.xy += screenNormal / len * uOutlinePixels * 2.0 / uViewportSize * clip.w;
     }
     vWorld = world.xyz;
     vNormal = normal;
@@ -344,8 +350,10 @@ bool GlToonShader::applyMaterial(const Material& material, const MaterialPropert
     setBool(p, "uPremultiply", premultiply);
     setBool(p, "uOutlinePass", outline);
     setBool(p, "uShadows", frameShadows_ && receiveShadows && lit);
-    // Reference pixels of the 720-wide canvas, so outlines keep their weight at any view size.
-    set1(p, "uOutlinePixels", outline ? outlineWidth * 0.45f * viewportScale_ : 0.0f);
+    // Reference pixels of the 720-wide canvas, so outlines keep their weight at any view size; never thinner
+    // than a pixel and a half, or the band falls between pixel centres and breaks into dashes.
+    set1(p, "uOutlinePixels",
+         outline ? std::max(outlineWidth * viewportScale_, kThinnestOutlinePixels) : 0.0f);
 
     textures.bind(r.texture("_MainTex"), 0);
     textures.bind(normalMap ? r.texture("_BumpMap") : nullptr, 1, true);
@@ -371,6 +379,14 @@ bool GlToonShader::applyMaterial(const Material& material, const MaterialPropert
         glCullFace(cull == 1 ? GL_FRONT : GL_BACK);
     }
     return true;
+}
+
+bool GlToonShader::opaque(const Material& material, const MaterialProperties& overrides) {
+    const Resolver r{material, overrides};
+    const GLenum src = blendFactor(static_cast<int>(r.number("_SrcBlend")));
+    const GLenum dst = blendFactor(static_cast<int>(r.number("_DstBlend")));
+    return src == GL_ONE && dst == GL_ZERO && r.number("_ZWrite") > 0.5f &&
+           material.renderQueue() < kRenderQueueFirstTransparent;
 }
 
 void GlToonShader::setModel(const glm::mat4& model) {

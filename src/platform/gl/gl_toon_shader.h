@@ -43,6 +43,8 @@ class GlToonShader {
     bool applyMaterial(const Material& material, const MaterialProperties& overrides, bool receiveShadows,
                        bool outline, GlTextureCache& textures);
     void setModel(const glm::mat4& model);
+    // True when the material writes depth and does not blend: what is drawn over it may rely on the depth.
+    static bool opaque(const Material& material, const MaterialProperties& overrides);
 
     void beginShadowPass(const glm::mat4& lightViewProjection);
     void setShadowModel(const glm::mat4& model);

@@ -30,6 +30,10 @@ enum class CameraClearFlags {
 // the z of a screen point is the distance in front of the camera along its forward axis.
 class Camera : public ComponentOf<Camera> {
   public:
+    using KindAs = Camera;
+    static constexpr bool kListedByScene = true;
+    ComponentKind componentKind() const override { return componentKindOf<Camera>(); }
+    bool listedByScene() const override { return true; }
     bool orthographic = false;
     float fieldOfView = 60.0f;      // vertical, degrees
     float orthographicSize = 5.0f;  // half the view's height in world units

@@ -13,6 +13,10 @@ namespace atelier {
 // first give this renderer its own copies, so that changing them touches only this renderer.
 class Renderer : public Component {
   public:
+    using KindAs = Renderer;
+    static constexpr bool kListedByScene = true;
+    ComponentKind componentKind() const override { return componentKindOf<Renderer>(); }
+    bool listedByScene() const override { return true; }
     Renderer() = default;
     Renderer(const Renderer& other);
     Renderer& operator=(const Renderer&) = delete;

@@ -2,6 +2,8 @@
 #include <memory>
 #include <type_traits>
 
+#include "platform/scene/component_kind.h"
+
 namespace atelier {
 
 class GameObject;
@@ -37,6 +39,9 @@ class Component {
     // Once per frame while enabled on an object that is active in the hierarchy, if wantsUpdate().
     virtual void onUpdate() {}
     virtual bool wantsUpdate() const { return false; }
+    // The kind of the class (see component_kind.h) and whether the scene keeps a list of that kind.
+    virtual ComponentKind componentKind() const { return kUnlistedComponent; }
+    virtual bool listedByScene() const { return false; }
 
     bool enabled = true;
 

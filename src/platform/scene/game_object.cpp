@@ -32,10 +32,18 @@ void GameObject::setLayer(int layer) {
     layer_ = layer;
 }
 
+void GameObject::setActive(bool active) {
+    if (active_ == active) return;
+    active_ = active;
+    scene_->hierarchyChanged();
+}
+
 bool GameObject::activeInHierarchy() const {
-    for (const Transform* t = &transform_; t; t = t->parent())
-        if (!t->gameObject().active_) return false;
-    return true;
+    const std::uint64_t version = scene_->hierarchyVersion_;
+    if (activeCheckedAt_ == version) return activeInHierarchy_;
+    activeInHierarchy_ = active_ && (!transform_.parent_ || transform_.parent_->owner_->activeInHierarchy());
+    activeCheckedAt_ = version;
+    return activeInHierarchy_;
 }
 
 bool GameObject::isDestroyed() const {
@@ -48,6 +56,7 @@ void GameObject::attach(std::shared_ptr<Component> component) {
     component->owner_ = this;
     component->self_ = component;
     Component& added = *component;
+    scene_->list(added);
     components_.push_back(std::move(component));
     added.onAttach();
 }

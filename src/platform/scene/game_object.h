@@ -28,7 +28,8 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
     void setLayer(int layer);  // 0..31, std::out_of_range otherwise
 
     bool activeSelf() const { return active_; }
-    void setActive(bool active) { active_ = active; }
+    void setActive(bool active);
+    // Cached until something in the scene is switched on or off or moved to another parent.
     bool activeInHierarchy() const;
 
     Transform& transform() const { return transform_; }
@@ -54,7 +55,7 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
             return &transform_;
         } else {
             for (const auto& component : components_)
-                if (auto* found = dynamic_cast<T*>(component.get())) return found;
+                if (auto* found = as<T>(*component)) return found;
             return nullptr;
         }
     }
@@ -63,8 +64,23 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
     std::vector<T*> getComponents() const {
         std::vector<T*> found;
         for (const auto& component : components_)
-            if (auto* match = dynamic_cast<T*>(component.get())) found.push_back(match);
+            if (auto* match = as<T>(*component)) found.push_back(match);
         return found;
+    }
+
+    // The component as a T, or null. Classes with a kind are told apart by it, without a cast
+    // through the run-time type information.
+    template <class T>
+    static T* as(Component& component) {
+        if constexpr (KindedComponent<T>) {
+            if (component.componentKind() != componentKindOf<typename T::KindAs>()) return nullptr;
+            if constexpr (std::is_same_v<T, typename T::KindAs>)
+                return static_cast<T*>(&component);
+            else
+                return dynamic_cast<T*>(&component);
+        } else {
+            return dynamic_cast<T*>(&component);
+        }
     }
 
     // This object first, then its descendants depth-first; objects inactive in the hierarchy are skipped
@@ -116,6 +132,8 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
     std::uint64_t id_;
     int layer_ = 0;
     bool active_ = true;
+    mutable bool activeInHierarchy_ = true;
+    mutable std::uint64_t activeCheckedAt_ = 0;  // the scene's hierarchy version of that answer
     bool destroyRequested_ = false;
     bool destroyCalled_ = false;
     bool released_ = false;

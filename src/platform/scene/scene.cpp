@@ -38,8 +38,38 @@ Scene::~Scene() {
         destroyPending_ = true;
         flushDestroyed();
     }
+    updateList_.clear();
     roots_.clear();
     objects_.clear();
+    listed_.clear();
+}
+
+void Scene::list(Component& component) {
+    componentsChanged();
+    if (!component.listedByScene()) return;
+    const ComponentKind kind = component.componentKind();
+    if (listed_.size() <= kind) listed_.resize(kind + 1);
+    listed_[kind].push_back(&component);
+}
+
+void Scene::unlist(const Component& component) {
+    componentsChanged();
+    const ComponentKind kind = component.componentKind();
+    if (!component.listedByScene() || listed_.size() <= kind) return;
+    auto& items = listed_[kind];
+    items.erase(std::remove(items.begin(), items.end(), &component), items.end());
+}
+
+const std::vector<Component*>& Scene::listFor(ComponentKind kind) const {
+    static const std::vector<Component*> none;
+    return kind < listed_.size() ? listed_[kind] : none;
+}
+
+void Scene::componentsChanged() {
+    updateListStale_ = true;
+    // The list holds its objects alive: let go of them now, so that what is released is freed when it
+    // always was. While the list is being walked it is let go of once the walk is over.
+    if (!updating_) updateList_.clear();
 }
 
 void Scene::requireOwned(const GameObject& object, const char* what) const {
@@ -50,6 +80,7 @@ void Scene::requireOwned(const GameObject& object, const char* what) const {
 
 GameObject& Scene::makeObject(std::string name) {
     objects_.push_back(std::shared_ptr<GameObject>(new GameObject(*this, std::move(name), nextId_++)));
+    componentsChanged();
     return *objects_.back();
 }
 
@@ -66,6 +97,7 @@ GameObject& Scene::copyTree(const GameObject& original, ObjectRemap& remap,
     copiesInOrder.push_back(&copy);
     copy.layer_ = original.layer_;
     copy.active_ = original.active_;
+    hierarchyChanged();
     copy.transform_.localPosition_ = original.transform_.localPosition_;
     copy.transform_.localRotation_ = original.transform_.localRotation_;
     copy.transform_.localScale_ = original.transform_.localScale_;
@@ -79,6 +111,7 @@ GameObject& Scene::copyTree(const GameObject& original, ObjectRemap& remap,
         clone->owner_ = &copy;
         clone->self_ = clone;
         remap.add(*component, *clone);
+        list(*clone);
         copy.components_.push_back(std::move(clone));
     }
     for (const Transform* child : original.transform_.children_) {
@@ -103,6 +136,8 @@ GameObject& Scene::instantiate(const GameObject& original, Transform* parent, bo
     } catch (...) {
         // Nothing of a half-built copy has run a callback yet: drop it quietly.
         const std::set<const GameObject*> partial(copies.begin(), copies.end());
+        for (const GameObject* object : copies)
+            for (const auto& component : object->components_) unlist(*component);
         std::erase_if(objects_, [&partial](const auto& object) { return partial.count(object.get()) > 0; });
         throw;
     }
@@ -160,8 +195,11 @@ bool Scene::releaseOnce() {
             any = true;
         }
         if (any)
-            std::erase_if(object->components_,
-                          [](const auto& c) { return c->destroyRequested_ && c->destroyCalled_; });
+            std::erase_if(object->components_, [this](const auto& c) {
+                const bool gone = c->destroyRequested_ && c->destroyCalled_;
+                if (gone) unlist(*c);
+                return gone;
+            });
     }
 
     bool releasedAny = false;
@@ -191,28 +229,62 @@ bool Scene::releaseOnce() {
         for (GameObject* object : subtree) object->released_ = true;
         releasedAny = true;
     }
-    if (releasedAny) std::erase_if(objects_, [](const auto& object) { return object->released_; });
+    if (releasedAny)
+        std::erase_if(objects_, [this](const auto& object) {
+            if (!object->released_) return false;
+            for (const auto& component : object->components_) unlist(*component);
+            return true;
+        });
     return releasedAny;
 }
 
-void Scene::updateComponents() {
-    struct Entry {
-        std::weak_ptr<GameObject> object;
-        std::weak_ptr<Component> component;
-    };
-    // Snapshot first: objects and components added by an onUpdate start next frame.
-    std::vector<Entry> entries;
+void Scene::refreshUpdateList() {
+    updateList_.clear();
     for (const auto& object : objects_)
-        for (const auto& component : object->components_) entries.push_back({object, component});
-    for (const Entry& entry : entries) {
-        const auto object = entry.object.lock();
-        const auto component = entry.component.lock();
-        if (!object || !component || object->released_ || component->owner_ != object.get()) continue;
-        // Checked at call time: an earlier update this frame may have disabled or destroyed it.
-        if (!component->enabled || component->destroyRequested_ || !component->wantsUpdate()) continue;
-        if (object->isDestroyed() || !object->activeInHierarchy()) continue;
-        component->onUpdate();
+        for (const auto& component : object->components_) updateList_.push_back({object, component});
+    updateListStale_ = false;
+}
+
+void Scene::updateComponents() {
+    // Snapshot first: objects and components added by an onUpdate start next frame. The snapshot is kept
+    // while nothing is added or released.
+    if (updateListStale_) refreshUpdateList();
+    updating_ = true;
+    try {
+        for (const UpdateEntry& entry : updateList_) {
+            GameObject* object = entry.object.get();
+            Component* component = entry.component.get();
+            if (object->released_ || component->owner_ != object) continue;
+            // Checked at call time: an earlier update this frame may have disabled or destroyed it.
+            if (!component->enabled || component->destroyRequested_ || !component->wantsUpdate()) continue;
+            if (object->isDestroyed() || !object->activeInHierarchy()) continue;
+            component->onUpdate();
+        }
+    } catch (...) {
+        updating_ = false;
+        if (updateListStale_) updateList_.clear();
+        throw;
     }
+    updating_ = false;
+    if (updateListStale_) updateList_.clear();
+}
+
+namespace {
+
+// Sibling indices from the root down to the object; the root's is its place among the scene's roots.
+std::vector<std::size_t> hierarchyPath(const GameObject& object) {
+    std::vector<std::size_t> path;
+    for (const Transform* t = &object.transform(); t; t = t->parent()) path.push_back(t->siblingIndex());
+    std::reverse(path.begin(), path.end());
+    return path;
+}
+
+}  // namespace
+
+bool Scene::comesBefore(const GameObject& a, const GameObject& b) {
+    if (&a == &b) return false;
+    // A prefix (an ancestor) sorts first, as a depth-first walk visits it first.
+    return hierarchyPath(a) < hierarchyPath(b);
 }
 
 std::vector<GameObject*> Scene::roots() const {

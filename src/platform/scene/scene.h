@@ -10,6 +10,33 @@
 
 namespace atelier {
 
+// The components of one listed kind (see component_kind.h) in the order they were added, as T.
+template <class T>
+class ListedComponents {
+  public:
+    explicit ListedComponents(const std::vector<Component*>& items) : items_(&items) {}
+    class iterator {
+      public:
+        explicit iterator(std::vector<Component*>::const_iterator at) : at_(at) {}
+        T* operator*() const { return static_cast<T*>(*at_); }
+        iterator& operator++() {
+            ++at_;
+            return *this;
+        }
+        bool operator==(const iterator& other) const { return at_ == other.at_; }
+
+      private:
+        std::vector<Component*>::const_iterator at_;
+    };
+    iterator begin() const { return iterator(items_->begin()); }
+    iterator end() const { return iterator(items_->end()); }
+    std::size_t size() const { return items_->size(); }
+    bool empty() const { return items_->empty(); }
+
+  private:
+    const std::vector<Component*>* items_;
+};
+
 class FrameClock;
 class RandomSource;
 
@@ -46,6 +73,18 @@ class Scene {
     // destroyed, in object creation order. Objects and components added meanwhile start next frame.
     void updateComponents();
 
+    // Every component of a listed class (see component_kind.h) still held by the scene, those marked for
+    // destruction and those on inactive objects included, in the order they were added. The list changes
+    // when components are added or released: copy it before doing either while walking it.
+    template <ListedComponent T>
+    ListedComponents<T> listed() const {
+        return ListedComponents<T>(listFor(componentKindOf<typename T::KindAs>()));
+    }
+
+    // True when `a` comes before `b` walking the hierarchy depth-first over the roots in sibling order (the
+    // order getComponentsInChildren finds things in). Costs a walk up both; meant for rare reorderings.
+    static bool comesBefore(const GameObject& a, const GameObject& b);
+
     // Root objects in sibling order (creation order unless reordered or re-rooted later).
     std::vector<GameObject*> roots() const;
     // First object active in the hierarchy with exactly this name, depth-first over the roots in order.
@@ -71,12 +110,30 @@ class Scene {
                          std::vector<GameObject*>& copiesInOrder);
     void requireOwned(const GameObject& object, const char* what) const;
     bool releaseOnce();
+    void list(Component& component);
+    void unlist(const Component& component);
+    const std::vector<Component*>& listFor(ComponentKind kind) const;
+    void hierarchyChanged() { ++hierarchyVersion_; }
+    void componentsChanged();
+    void refreshUpdateList();
 
     std::vector<std::shared_ptr<GameObject>> objects_;  // creation order
     std::vector<Transform*> roots_;
     std::uint64_t nextId_ = 1;
     bool destroyPending_ = false;
     bool flushing_ = false;
+    // Listed components by kind.
+    std::vector<std::vector<Component*>> listed_;
+    // Bumped whenever an object is switched on or off or changes parent (GameObject caches its answer).
+    std::uint64_t hierarchyVersion_ = 1;
+    // What updateComponents walks, kept while no object or component is added or released.
+    struct UpdateEntry {
+        std::shared_ptr<GameObject> object;
+        std::shared_ptr<Component> component;
+    };
+    std::vector<UpdateEntry> updateList_;
+    bool updateListStale_ = true;
+    bool updating_ = false;
     const FrameClock* clock_ = nullptr;
     RandomSource* random_ = nullptr;
 };

@@ -35,11 +35,13 @@ void Transform::detachFromParent() {
     auto& list = siblings();
     list.erase(std::remove(list.begin(), list.end(), this), list.end());
     parent_ = nullptr;
+    owner_->scene().hierarchyChanged();
 }
 
 void Transform::attachTo(Transform* parent) {
     parent_ = parent;
     siblings().push_back(this);
+    owner_->scene().hierarchyChanged();
 }
 
 void Transform::setParent(Transform* parent, bool worldPositionStays) {

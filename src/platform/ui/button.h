@@ -11,6 +11,8 @@ struct UIClick {};
 // interactable. While held, its target picture (the image on the same object, if any) darkens a little.
 class Button : public ComponentOf<Button>, public UIPointerHandler {
   public:
+    using KindAs = Button;
+    ComponentKind componentKind() const override { return componentKindOf<Button>(); }
     Button() = default;
     // Copies are fresh buttons with the same settings and no listeners.
     Button(const Button& other) : ComponentOf<Button>(other), interactable(other.interactable) {}

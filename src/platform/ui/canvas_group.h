@@ -8,6 +8,8 @@ namespace atelier {
 // branch. A group that ignores parent groups starts the chain afresh.
 class CanvasGroup : public ComponentOf<CanvasGroup> {
   public:
+    using KindAs = CanvasGroup;
+    ComponentKind componentKind() const override { return componentKindOf<CanvasGroup>(); }
     float alpha = 1.0f;
     bool interactable = true;
     bool blocksRaycasts = true;

@@ -27,6 +27,8 @@ struct GraphicContext {
 // Base of everything the UI draws: a colour and whether the element catches touches.
 class Graphic : public Component {
   public:
+    using KindAs = Graphic;
+    ComponentKind componentKind() const override { return componentKindOf<Graphic>(); }
     Color color = Color::white();
     // Catches touches (the front-most catching element under the finger gets the press).
     bool raycastTarget = true;

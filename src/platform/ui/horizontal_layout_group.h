@@ -12,6 +12,8 @@ namespace atelier {
 // so screens can switch it on to arrange a row once and off again to animate the children freely.
 class HorizontalLayoutGroup : public ComponentOf<HorizontalLayoutGroup> {
   public:
+    using KindAs = HorizontalLayoutGroup;
+    ComponentKind componentKind() const override { return componentKindOf<HorizontalLayoutGroup>(); }
     glm::vec4 padding{0.0f, 0.0f, 0.0f, 0.0f};  // left, right, top, bottom
     float spacing = 0.0f;
     TextAnchor childAlignment = TextAnchor::UpperLeft;
@@ -25,6 +27,8 @@ class HorizontalLayoutGroup : public ComponentOf<HorizontalLayoutGroup> {
 // the picture), per axis. Like the layout group it acts only while enabled.
 class ContentSizeFitter : public ComponentOf<ContentSizeFitter> {
   public:
+    using KindAs = ContentSizeFitter;
+    ComponentKind componentKind() const override { return componentKindOf<ContentSizeFitter>(); }
     enum class FitMode { Unconstrained, PreferredSize };
     FitMode horizontalFit = FitMode::Unconstrained;
     FitMode verticalFit = FitMode::Unconstrained;

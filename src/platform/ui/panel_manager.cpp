@@ -183,6 +183,12 @@ std::vector<const UIPanel*> PanelManager::openPanels() const {
 
 std::vector<UIPanel*> PanelManager::panelsBackToFront() const {
     std::vector<UIPanel*> result;
+    collectPanelsBackToFront(result);
+    return result;
+}
+
+void PanelManager::collectPanelsBackToFront(std::vector<UIPanel*>& out) const {
+    out.clear();
     for (const auto& [level, ref] : levelRoots_) {
         GameObject* levelObject = ref.get();
         if (!levelObject) continue;
@@ -190,30 +196,39 @@ std::vector<UIPanel*> PanelManager::panelsBackToFront() const {
         for (std::size_t i = 0; i < t.childCount(); ++i) {
             const GameObject* child = &t.child(i).gameObject();
             for (const auto& panel : open_)
-                if (panel->open_ && panel->root_.get() == child) result.push_back(panel.get());
+                if (panel->open_ && panel->root_.get() == child) out.push_back(panel.get());
         }
     }
-    return result;
 }
 
 void PanelManager::setScreenSize(glm::ivec2 pixels) {
     canvas_.setScreenSize(glm::vec2(pixels));
 }
 
-std::vector<GameObject*> PanelManager::touchRootsFrontToBack() const {
-    std::vector<GameObject*> roots;
-    const std::vector<UIPanel*> panels = panelsBackToFront();
+void PanelManager::collectTouchRootsFrontToBack(std::vector<GameObject*>& out) const {
+    std::vector<UIPanel*> panels;
+    panels.swap(panelScratch_);  // a nested call gets a scratch list of its own
+    collectPanelsBackToFront(panels);
+    out.clear();
     for (auto it = panels.rbegin(); it != panels.rend(); ++it)
-        if ((*it)->touchEnabled() && (*it)->root()) roots.push_back((*it)->root());
-    return roots;
+        if ((*it)->touchEnabled() && (*it)->root()) out.push_back((*it)->root());
+    panels.swap(panelScratch_);
 }
 
 void PanelManager::routePointer(const PointerFrame& frame) {
-    input_.route(frame, touchRootsFrontToBack(), canvas_);
+    // The list is kept from frame to frame, so routing a frame's pointer allocates nothing; what the
+    // handlers do meanwhile works on lists of its own.
+    std::vector<GameObject*> roots;
+    roots.swap(touchRootsScratch_);
+    collectTouchRootsFrontToBack(roots);
+    input_.route(frame, roots, canvas_);
+    roots.swap(touchRootsScratch_);
 }
 
 GameObject* PanelManager::objectAt(glm::vec2 screenPoint) const {
-    return UIInputRouter::handlerObjectAt(screenPoint, touchRootsFrontToBack(), canvas_);
+    std::vector<GameObject*> roots;
+    collectTouchRootsFrontToBack(roots);
+    return UIInputRouter::handlerObjectAt(screenPoint, roots, canvas_);
 }
 
 void PanelManager::updateLayout() {
@@ -221,8 +236,12 @@ void PanelManager::updateLayout() {
 }
 
 void PanelManager::draw(DrawList& list) const {
-    for (const UIPanel* panel : panelsBackToFront())
+    std::vector<UIPanel*> panels;
+    panels.swap(panelScratch_);
+    collectPanelsBackToFront(panels);
+    for (const UIPanel* panel : panels)
         if (const GameObject* root = panel->root()) drawUiTree(*root, canvas_, list);
+    panels.swap(panelScratch_);
 }
 
 }  // namespace atelier

@@ -99,7 +99,8 @@ class PanelManager {
   private:
     GameObject& levelRoot(UILevel level);
     GameObject& makePanelRoot(const std::string& name, GameObject& parent);
-    std::vector<GameObject*> touchRootsFrontToBack() const;
+    void collectTouchRootsFrontToBack(std::vector<GameObject*>& out) const;
+    void collectPanelsBackToFront(std::vector<UIPanel*>& out) const;
 
     Scene& scene_;
     UIRootSettings settings_;
@@ -118,6 +119,8 @@ class PanelManager {
     std::vector<std::unique_ptr<UIPanel>> open_;
     std::vector<std::unique_ptr<UIPanel>> closed_;
     Observer observer_;
+    mutable std::vector<UIPanel*> panelScratch_;
+    mutable std::vector<GameObject*> touchRootsScratch_;
 };
 
 }  // namespace atelier

@@ -30,6 +30,8 @@ struct UIRect {
 // local position follows so that the anchored position stays.
 class RectTransform : public ComponentOf<RectTransform> {
   public:
+    using KindAs = RectTransform;
+    ComponentKind componentKind() const override { return componentKindOf<RectTransform>(); }
     glm::vec2 anchorMin{0.5f, 0.5f};
     glm::vec2 anchorMax{0.5f, 0.5f};
     glm::vec2 pivot{0.5f, 0.5f};

@@ -14,6 +14,8 @@ namespace atelier {
 // interactable and pressed, the value follows the finger along the slider's width.
 class Slider : public ComponentOf<Slider>, public UIPointerHandler {
   public:
+    using KindAs = Slider;
+    ComponentKind componentKind() const override { return componentKindOf<Slider>(); }
     Slider() = default;
     Slider(const Slider& other)
         : ComponentOf<Slider>(other),

@@ -13,15 +13,15 @@
 namespace atelier {
 namespace {
 
-std::vector<RectTransform*> laidOutChildren(const GameObject& object) {
-    std::vector<RectTransform*> children;
+// Calls f on the rectangle of each child the row lays out (active, not being destroyed), in order.
+template <class F>
+void forLaidOutChildren(const GameObject& object, F&& f) {
     const Transform& transform = object.transform();
     for (std::size_t i = 0; i < transform.childCount(); ++i) {
         GameObject& child = transform.child(i).gameObject();
         if (!child.activeSelf() || child.isDestroyed()) continue;
-        if (auto* rect = child.getComponent<RectTransform>()) children.push_back(rect);
+        if (auto* rect = child.getComponent<RectTransform>()) f(*rect);
     }
-    return children;
 }
 
 glm::vec2 childSize(const HorizontalLayoutGroup& group, const RectTransform& child) {
@@ -32,25 +32,31 @@ glm::vec2 childSize(const HorizontalLayoutGroup& group, const RectTransform& chi
 }
 
 glm::vec2 groupPreferred(const HorizontalLayoutGroup& group) {
-    const auto children = laidOutChildren(group.gameObject());
     glm::vec2 size{group.padding.x + group.padding.y, 0.0f};
-    for (const RectTransform* child : children) {
-        const glm::vec2 s = childSize(group, *child);
+    std::size_t count = 0;
+    forLaidOutChildren(group.gameObject(), [&](const RectTransform& child) {
+        const glm::vec2 s = childSize(group, child);
         size.x += s.x;
         size.y = std::max(size.y, s.y);
-    }
-    if (children.size() > 1) size.x += group.spacing * static_cast<float>(children.size() - 1);
+        ++count;
+    });
+    if (count > 1) size.x += group.spacing * static_cast<float>(count - 1);
     size.y += group.padding.z + group.padding.w;
     return size;
 }
 
 void arrange(const HorizontalLayoutGroup& group, const RectTransform& rect) {
-    const auto children = laidOutChildren(group.gameObject());
+    // Kept from call to call so that a steady frame allocates nothing; a row never arranges another
+    // row from in here, so one pair of lists is enough.
+    static thread_local std::vector<RectTransform*> children;
+    static thread_local std::vector<glm::vec2> sizes;
+    children.clear();
+    sizes.clear();
+    forLaidOutChildren(group.gameObject(), [](RectTransform& child) { children.push_back(&child); });
     if (children.empty()) return;
     const UIRect area = rect.rect();
     const float innerW = area.size.x - group.padding.x - group.padding.y;
     const float innerH = area.size.y - group.padding.z - group.padding.w;
-    std::vector<glm::vec2> sizes;
     float total = group.spacing * static_cast<float>(children.size() - 1);
     for (const RectTransform* child : children) {
         sizes.push_back(childSize(group, *child));

@@ -88,5 +88,26 @@ TEST(GameSoundsTest, EveryClipIsShortSoftAndClickFree) {
     EXPECT_GE(library.find("背景_AudBb")->seconds(), 8.0) << "the music is a real loop, not a jingle";
 }
 
+// A headless run keeps time with the silent copies: each must last exactly as long as the real clip, or
+// the recorded runs would change.
+TEST(GameSoundsTest, SilentCopiesLastAsLongAsTheClips) {
+    ClipLibrary library;
+    registerGameSounds(library);
+    for (std::string_view name : gameSoundNames()) {
+        SCOPED_TRACE(std::string(name));
+        ClipLibrary silentFirst;
+        registerGameSounds(silentFirst);
+        const AudioClipPtr silent = silentFirst.find(name, false);
+        const AudioClipPtr real = library.find(name);
+        ASSERT_TRUE(silent && real);
+        EXPECT_EQ(silent->samples.size(), real->samples.size());
+        EXPECT_EQ(silent->sampleRate, real->sampleRate);
+        EXPECT_EQ(silent->name, real->name);
+        EXPECT_TRUE(std::all_of(silent->samples.begin(), silent->samples.end(), [](auto s) { return s == 0; }));
+        // Once the real clip is there, it serves both.
+        EXPECT_EQ(library.find(name, false), real);
+    }
+}
+
 }  // namespace
 }  // namespace atelier

@@ -53,6 +53,30 @@ TEST_F(AudioServiceTest, EveryClipThatStartsIsTraced) {
     EXPECT_EQ(engine.recordedAudio().played()[2].volume, 0.5f);
 }
 
+TEST_F(AudioServiceTest, TheRecorderKeepsTimeWithTheSilentCopyAndNothingIsSynthesised) {
+    int full = 0, silent = 0;
+    const auto clipOf = [](int* count) {
+        return [count] {
+            ++*count;
+            AudioClip clip;
+            clip.samples.assign(clip.sampleRate / 5, 0);  // 0.2 s
+            return clip;
+        };
+    };
+    audio.clips().add("both_AudNor", clipOf(&full), clipOf(&silent));
+    SoundHandle handle = audio.play("both_AudNor");
+    EXPECT_TRUE(handle.isPlaying());
+    runSeconds(0.1);
+    EXPECT_TRUE(handle.isPlaying());
+    runSeconds(0.15);
+    EXPECT_FALSE(handle.isPlaying());
+    EXPECT_EQ(full, 0);
+    EXPECT_EQ(silent, 1);
+    // Asked for by what plays it, the real clip is made.
+    EXPECT_EQ(audio.clips().find("both_AudNor")->samples.size(), AudioClip::kDefaultRate / 5u);
+    EXPECT_EQ(full, 1);
+}
+
 TEST_F(AudioServiceTest, UnknownClipsPlayNothingAndHandlesStaySafe) {
     SoundHandle handle = audio.play("no such clip");
     EXPECT_FALSE(handle.hasSource());

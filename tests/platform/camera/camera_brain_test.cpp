@@ -117,6 +117,24 @@ TEST_F(CameraBrainTest, HigherPriorityWinsAndZeroBlendTimeCuts) {
     EXPECT_TRUE(vectorNear(where(), {10, 1, -5}));
 }
 
+TEST_F(CameraBrainTest, PresetsSwitchedOnTogetherCountAsActivatedInHierarchyOrder) {
+    // C is made after D but sits before it in the hierarchy: D is the later activation and wins the tie.
+    GameObject& late = scene.createObject("Late", &root->transform());
+    VirtualCamera* d = preset("D", {0, 2, -5}, 40);
+    GameObject& c = scene.createObject("C", &late.transform());
+    c.addComponent<VirtualCamera>().priority = d->priority;
+    late.transform().setSiblingIndex(0);
+    a->gameObject().setActive(false);
+    late.setActive(false);
+    d->gameObject().setActive(false);
+    run(kBrainFrame);
+    late.setActive(true);
+    d->gameObject().setActive(true);
+    run(kBrainFrame);
+    EXPECT_EQ(brain->liveCamera(), d);
+    EXPECT_GT(d->activationStamp(), c.getComponent<VirtualCamera>()->activationStamp());
+}
+
 TEST_F(CameraBrainTest, LookInputTurnsAPresetThatTakesIt) {
     a->lookDegreesPerUnit = {100, 100};
     float x = 0.1f;
