@@ -11,6 +11,22 @@
 #include "platform/ui/rect_transform.h"
 
 namespace atelier {
+namespace {
+
+// What the camera clears to, made see-through after reading back: a colour no shading gives.
+constexpr Color kKeyColour{1.0f, 0.0f, 1.0f, 1.0f};
+
+void keyOut(Texture& picture) {
+    std::uint8_t* p = picture.data();
+    const std::size_t pixels = static_cast<std::size_t>(picture.width()) * picture.height();
+    for (std::size_t i = 0; i < pixels; ++i, p += 4) {
+        const bool key = p[0] > 245 && p[1] < 10 && p[2] > 245;
+        p[3] = key ? 0 : 255;
+        if (key) p[0] = p[1] = p[2] = 0;
+    }
+}
+
+}  // namespace
 
 void UIModelOnScreen::PutOnUiLayer(GameObject& object) {
     object.setLayer(kUiLayer);
@@ -28,7 +44,7 @@ void UIModelOnScreen::Start(Ref<RawImage> view, GameObject& cameraParent) {
     Camera& camera = object.addComponent<Camera>();
     camera.orthographic = true;
     camera.cullingMask = 1u << kUiLayer;
-    camera.backgroundColor = Color::clear();
+    camera.backgroundColor = kKeyColour;
     camera.nearClipPlane = 1.0f;
     camera.farClipPlane = 2.0f * kCameraDistance;
     _target = std::make_shared<RenderTexture>(kPictureSize, kPictureSize);
@@ -66,8 +82,10 @@ void UIModelOnScreen::DrawOnce() {
     if (!_engine.graphics().render(*camera)) return;
     std::shared_ptr<Texture> picture =
         _engine.graphics().readPixels(*_target, RectInt{0, 0, kPictureSize, kPictureSize}, TextureFormat::RGBA32,
-                                      Color::clear());
-    image->texture = picture ? toCpuTexture(*picture) : nullptr;
+                                      kKeyColour);
+    if (!picture) return;
+    keyOut(*picture);
+    image->texture = toCpuTexture(*picture);
     image->color = Color::white();
 }
 

@@ -43,8 +43,8 @@ class UIStorePanel : public UIPanel {
     static constexpr int kColumns = 4;
     static constexpr int kRows = 4;
     static constexpr int kCellsPerPage = kColumns * kRows;
-    static constexpr float kCellSize = 128.0f;
-    static constexpr float kCellGap = 12.0f;
+    static constexpr float kCellSize = 136.0f;
+    static constexpr float kCellGap = 14.0f;
 
     UIStorePanel(Engine& engine, const StoreFacade& store, const Module_IdConvertResName& names);
     ~UIStorePanel() override;

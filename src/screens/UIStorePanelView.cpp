@@ -34,19 +34,19 @@ constexpr std::array<Tab, StoreFacade::kCategoryCount> kTabs = {{
 }};
 
 constexpr glm::vec2 kMainAt{0.0f, -20.0f};
-constexpr glm::vec2 kGridAt{0.0f, 20.0f};  // in the card
+constexpr glm::vec2 kGridAt{0.0f, -20.0f};  // in the card
 constexpr float kGridSide =
     UIStorePanel::kColumns * UIStorePanel::kCellSize + (UIStorePanel::kColumns - 1) * UIStorePanel::kCellGap;
 
 void buildTabs(GameObject& main, const std::shared_ptr<SpriteAtlas>& atlas) {
     GameObject& back = createUiObject(main, "Genres_Back");
-    placeUi(back, kMiddle, {660, 120}, {0, 440});
+    placeUi(back, kMiddle, {660, 120}, {0, 430});
     for (std::size_t i = 0; i < kTabs.size(); ++i) {
         Button& tab = addButton(back, kTabs[i].name, spriteOf(atlas, UIStorePanel::kTabIdle), kMiddle, {122, 118},
                                 {-256.0f + static_cast<float>(i) * 128.0f, 0.0f}, Image::Type::Sliced);
-        addPicture(tab.gameObject(), "Icon", spriteOf(atlas, kTabs[i].icon), kMiddle, {62, 62}, {0, 18})
+        addPicture(tab.gameObject(), "Icon", spriteOf(atlas, kTabs[i].icon), kMiddle, {62, 62}, {0, 16})
             .preserveAspect = true;
-        addCaption(tab.gameObject(), "Text", kTabs[i].caption, 28, kMiddle, {118, 36}, {0, -30},
+        addCaption(tab.gameObject(), "Text", kTabs[i].caption, 28, kMiddle, {118, 36}, {0, -27},
                    {.shadow = true, .shadowColor = Color::fromBytes(120, 60, 90, 200), .wrap = false});
     }
 }
@@ -70,7 +70,7 @@ void buildGrid(GameObject& main, const std::shared_ptr<SpriteAtlas>& atlas) {
 }
 
 void buildPager(GameObject& main, const std::shared_ptr<SpriteAtlas>& atlas) {
-    const float y = kGridAt.y - 0.5f * kGridSide - 62.0f;
+    const float y = kGridAt.y - 0.5f * kGridSide - 54.0f;
     for (auto [name, caption, x] : {std::tuple{"Btn_PrevPage", "<", -170.0f}, std::tuple{"Btn_NextPage", ">", 170.0f}}) {
         Button& button = addButton(main, name, spriteOf(atlas, "Button_Round_Pink"), kMiddle, {84, 84}, {x, y});
         addCaption(button.gameObject(), "Text", caption, 44, kMiddle, {84, 84}, {0, 3},
@@ -90,17 +90,17 @@ void UIStorePanel::BuildView(GameObject& root, const std::shared_ptr<SpriteAtlas
     addFullImage(root, "Img_Bg", Color::fromBytes(60, 30, 55, 150));
 
     GameObject& main = createUiObject(root, "Main");
-    placeUi(main, kMiddle, {660, 1000}, kMainAt);
+    placeUi(main, kMiddle, {660, 980}, kMainAt);
     buildTabs(main, atlas);
-    addSlicedPicture(main, "Img_Card", spriteOf(atlas, "Panel_Bg"), kMiddle, {660, 900}, {0, -40},
+    addSlicedPicture(main, "Img_Card", spriteOf(atlas, "Panel_Bg"), kMiddle, {660, 860}, {0, -50},
                      Touch::Catches);
     GameObject& front = createUiObject(main, "Genres_Forward");
-    placeUi(front, kMiddle, {660, 120}, {0, 440});
-    addCaption(main, "Text_Title", "我的收藏", 44, kMiddle, {400, 64}, {0, 352},
+    placeUi(front, kMiddle, {660, 120}, {0, 430});
+    addCaption(main, "Text_Title", "我的收藏", 44, kMiddle, {400, 64}, {0, 326},
                {.color = Color::fromBytes(200, 90, 135), .wrap = false});
     buildGrid(main, atlas);
     buildPager(main, atlas);
-    addButton(main, "Btn_Close", spriteOf(atlas, "Icon_Close"), kMiddle, {84, 84}, {296, 376});
+    addButton(main, "Btn_Close", spriteOf(atlas, "Icon_Close"), kMiddle, {84, 84}, {298, 350});
 
     GameObject& fly = createUiObject(root, "FlyParent");
     placeUi(fly, kMiddle, {kGridSide, kGridSide}, kMainAt + kGridAt);
