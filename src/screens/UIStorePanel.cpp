@@ -27,12 +27,12 @@ namespace atelier {
 namespace {
 
 // The tabs in category order.
-constexpr const char* kTabNames[StoreFacade::kCategoryCount] = {"Btn_Tools", "Btn_PaintColor",
+constexpr const char* kStoreTabNames[StoreFacade::kCategoryCount] = {"Btn_Tools", "Btn_PaintColor",
                                                                  "Btn_BrushTexture", "Btn_Pearl",
                                                                  "Btn_NailTexture"};
 
 // The cell's picture: its first child's image.
-Image* cellImage(RectTransform* cell) {
+Image* storeCellImage(RectTransform* cell) {
     if (!cell || cell->transform().childCount() == 0) return nullptr;
     return cell->transform().child(0).gameObject().getComponent<Image>();
 }
@@ -66,7 +66,7 @@ void UIStorePanel::FindView() {
     FlyParent = Ref<RectTransform>(find<RectTransform>("FlyParent"));
     Text_Page = Ref<Text>(find<Text>("Text_Page"));
     m_listOfCategoriesButton.clear();
-    for (const char* tab : kTabNames) m_listOfCategoriesButton.emplace_back(find<Button>(tab));
+    for (const char* tab : kStoreTabNames) m_listOfCategoriesButton.emplace_back(find<Button>(tab));
 }
 
 void UIStorePanel::OnOpen(PanelData* data) {
@@ -162,7 +162,7 @@ void UIStorePanel::M_setCategoriesListImage() {
     const std::vector<std::string> ids = CurrentIds();
     _page = std::clamp(_page, 0, PageCount() - 1);
     for (int i = 0; i < kCellsPerPage; ++i) {
-        Image* image = cellImage(Cell(i).get());
+        Image* image = storeCellImage(Cell(i).get());
         if (!image) continue;
         const std::size_t at = static_cast<std::size_t>(_page * kCellsPerPage + i);
         const std::string picture = at < ids.size() ? _names.M_GetSpriteName(ids[at]).first : std::string();
@@ -256,7 +256,7 @@ Routine UIStorePanel::RevealIE(int targetCell) {
     if (targetCell >= 0) {
         const int onPage = targetCell - _page * kCellsPerPage;
         if (RectTransform* cell = Cell(onPage).get()) {
-            if (Image* image = cellImage(cell); image && m_spriteAtlas)
+            if (Image* image = storeCellImage(cell); image && m_spriteAtlas)
                 image->sprite = m_spriteAtlas->GetSprite(_names.M_GetSpriteName(_single.m_UnlockId).first);
             _engine.bus().publish(Event_Effect_Unlock{cell->transform().position()});
         }

@@ -20,12 +20,12 @@
 namespace atelier {
 namespace {
 
-struct Tab {
+struct StoreTab {
     const char* name;
     const char* caption;
     const char* icon;
 };
-constexpr std::array<Tab, StoreFacade::kCategoryCount> kTabs = {{
+constexpr std::array<StoreTab, StoreFacade::kCategoryCount> kStoreTabs = {{
     {"Btn_Tools", "工具", "工具_剪刀_1"},
     {"Btn_PaintColor", "颜料", "PaintColor_1"},
     {"Btn_BrushTexture", "花纹", "BrushTexture_1"},
@@ -33,29 +33,29 @@ constexpr std::array<Tab, StoreFacade::kCategoryCount> kTabs = {{
     {"Btn_NailTexture", "美甲", "NailTexture_1"},
 }};
 
-constexpr glm::vec2 kMainAt{0.0f, -20.0f};
-constexpr glm::vec2 kGridAt{0.0f, -20.0f};  // in the card
-constexpr float kGridSide =
+constexpr glm::vec2 kStoreMainAt{0.0f, -20.0f};
+constexpr glm::vec2 kStoreGridAt{0.0f, -20.0f};  // in the card
+constexpr float kStoreGridSide =
     UIStorePanel::kColumns * UIStorePanel::kCellSize + (UIStorePanel::kColumns - 1) * UIStorePanel::kCellGap;
 
-void buildTabs(GameObject& main, const std::shared_ptr<SpriteAtlas>& atlas) {
+void buildStoreTabs(GameObject& main, const std::shared_ptr<SpriteAtlas>& atlas) {
     GameObject& back = createUiObject(main, "Genres_Back");
     placeUi(back, kMiddle, {660, 120}, {0, 430});
-    for (std::size_t i = 0; i < kTabs.size(); ++i) {
-        Button& tab = addButton(back, kTabs[i].name, spriteOf(atlas, UIStorePanel::kTabIdle), kMiddle, {122, 118},
+    for (std::size_t i = 0; i < kStoreTabs.size(); ++i) {
+        Button& tab = addButton(back, kStoreTabs[i].name, spriteOf(atlas, UIStorePanel::kTabIdle), kMiddle, {122, 118},
                                 {-256.0f + static_cast<float>(i) * 128.0f, 0.0f}, Image::Type::Sliced);
-        addPicture(tab.gameObject(), "Icon", spriteOf(atlas, kTabs[i].icon), kMiddle, {62, 62}, {0, 16})
+        addPicture(tab.gameObject(), "Icon", spriteOf(atlas, kStoreTabs[i].icon), kMiddle, {62, 62}, {0, 16})
             .preserveAspect = true;
-        addCaption(tab.gameObject(), "Text", kTabs[i].caption, 28, kMiddle, {118, 36}, {0, -27},
+        addCaption(tab.gameObject(), "Text", kStoreTabs[i].caption, 28, kMiddle, {118, 36}, {0, -27},
                    {.shadow = true, .shadowColor = Color::fromBytes(120, 60, 90, 200), .wrap = false});
     }
 }
 
-void buildGrid(GameObject& main, const std::shared_ptr<SpriteAtlas>& atlas) {
+void buildStoreGrid(GameObject& main, const std::shared_ptr<SpriteAtlas>& atlas) {
     GameObject& grid = createUiObject(main, "Details");
-    placeUi(grid, kMiddle, {kGridSide, kGridSide}, kGridAt);
+    placeUi(grid, kMiddle, {kStoreGridSide, kStoreGridSide}, kStoreGridAt);
     const float step = UIStorePanel::kCellSize + UIStorePanel::kCellGap;
-    const float first = -0.5f * kGridSide + 0.5f * UIStorePanel::kCellSize;
+    const float first = -0.5f * kStoreGridSide + 0.5f * UIStorePanel::kCellSize;
     for (int i = 0; i < UIStorePanel::kCellsPerPage; ++i) {
         const int column = i % UIStorePanel::kColumns;
         const int row = i / UIStorePanel::kColumns;
@@ -69,8 +69,8 @@ void buildGrid(GameObject& main, const std::shared_ptr<SpriteAtlas>& atlas) {
     }
 }
 
-void buildPager(GameObject& main, const std::shared_ptr<SpriteAtlas>& atlas) {
-    const float y = kGridAt.y - 0.5f * kGridSide - 54.0f;
+void buildStorePager(GameObject& main, const std::shared_ptr<SpriteAtlas>& atlas) {
+    const float y = kStoreGridAt.y - 0.5f * kStoreGridSide - 54.0f;
     for (auto [name, caption, x] : {std::tuple{"Btn_PrevPage", "<", -170.0f}, std::tuple{"Btn_NextPage", ">", 170.0f}}) {
         Button& button = addButton(main, name, spriteOf(atlas, "Button_Round_Pink"), kMiddle, {84, 84}, {x, y});
         addCaption(button.gameObject(), "Text", caption, 44, kMiddle, {84, 84}, {0, 3},
@@ -90,20 +90,20 @@ void UIStorePanel::BuildView(GameObject& root, const std::shared_ptr<SpriteAtlas
     addFullImage(root, "Img_Bg", Color::fromBytes(60, 30, 55, 150));
 
     GameObject& main = createUiObject(root, "Main");
-    placeUi(main, kMiddle, {660, 980}, kMainAt);
-    buildTabs(main, atlas);
+    placeUi(main, kMiddle, {660, 980}, kStoreMainAt);
+    buildStoreTabs(main, atlas);
     addSlicedPicture(main, "Img_Card", spriteOf(atlas, "Panel_Bg"), kMiddle, {660, 860}, {0, -50},
                      Touch::Catches);
     GameObject& front = createUiObject(main, "Genres_Forward");
     placeUi(front, kMiddle, {660, 120}, {0, 430});
     addCaption(main, "Text_Title", "我的收藏", 44, kMiddle, {400, 64}, {0, 326},
                {.color = Color::fromBytes(200, 90, 135), .wrap = false});
-    buildGrid(main, atlas);
-    buildPager(main, atlas);
+    buildStoreGrid(main, atlas);
+    buildStorePager(main, atlas);
     addButton(main, "Btn_Close", spriteOf(atlas, "Icon_Close"), kMiddle, {84, 84}, {298, 350});
 
     GameObject& fly = createUiObject(root, "FlyParent");
-    placeUi(fly, kMiddle, {kGridSide, kGridSide}, kMainAt + kGridAt);
+    placeUi(fly, kMiddle, {kStoreGridSide, kStoreGridSide}, kStoreMainAt + kStoreGridAt);
 }
 
 }  // namespace atelier

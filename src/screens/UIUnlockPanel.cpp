@@ -21,6 +21,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/sprite_atlas.h"
 #include "screens/ButtonSound.h"
+#include "screens/HandOnScreens.h"
 #include "screens/UIUnlockPanelData.h"
 #include "shared/events/AdsEvents.h"
 #include "shared/events/GameFlowEvents.h"
@@ -29,19 +30,15 @@
 namespace atelier {
 namespace {
 
-// The screens this one may hand on to; one that is not part of the game yet is passed over.
-constexpr const char* kBigLevelRewardScreen = "UIDayRewardPanel";
-constexpr const char* kLotteryScreen = "UILotteryPanel";
-
 template <class T>
-void showScaled(const Ref<T>& element, bool shown, float scale) {
+void showUnlockPart(const Ref<T>& element, bool shown, float scale) {
     if (T* e = element.get()) {
         e->gameObject().setActive(shown);
         e->transform().setLocalScale(Vector3(scale));
     }
 }
 
-Quaternion turnAbout(Vector3 axis, float degrees) {
+Quaternion unlockTurnAbout(Vector3 axis, float degrees) {
     return glm::angleAxis(glm::radians(degrees), axis);
 }
 
@@ -121,7 +118,7 @@ void UIUnlockPanel::M_setObject(const SpritePtr& sprite) {
     _engine.timers().everyFrame([light = Img_Light] {
         if (Image* rays = light.get()) {
             Transform& t = rays->transform();
-            t.setLocalRotation(t.localRotation() * turnAbout({0, 0, 1}, kLightDegreesPerFrame));
+            t.setLocalRotation(t.localRotation() * unlockTurnAbout({0, 0, 1}, kLightDegreesPerFrame));
         }
     }) | addTo(m_mainDisposale);
     (void)_engine.audio().play(kOpenSound);
@@ -147,7 +144,7 @@ bool UIUnlockPanel::M_create3dObject() {
     _engine.timers().everyFrame([table = Turntable] {
         if (RectTransform* spin = table.get()) {
             Transform& st = spin->transform();
-            st.setLocalRotation(st.localRotation() * turnAbout({0, 1, 0}, kModelDegreesPerFrame));
+            st.setLocalRotation(st.localRotation() * unlockTurnAbout({0, 1, 0}, kModelDegreesPerFrame));
         }
     }) | addTo(m_mainDisposale);
     _model.Start(Img_3dView, *root());
@@ -170,32 +167,32 @@ void UIUnlockPanel::OnShow() {
 Routine UIUnlockPanel::ShowIE() {
     if (CanvasGroup* group = m_mainCanvasGroup.get()) group->alpha = 0.0f;
     _engine.tweens().start(canvasGroupAlpha(m_mainCanvasGroup, 1.0f, 0.1));
-    showScaled(Title, false, 0.0f);
-    showScaled(Point_3dNewObj, false, 0.0f);
-    showScaled(Btn_Get, false, 0.0f);
-    showScaled(Btn_Lose, false, 0.0f);
-    showScaled(Img_Name, false, 0.0f);
+    showUnlockPart(Title, false, 0.0f);
+    showUnlockPart(Point_3dNewObj, false, 0.0f);
+    showUnlockPart(Btn_Get, false, 0.0f);
+    showUnlockPart(Btn_Lose, false, 0.0f);
+    showUnlockPart(Img_Name, false, 0.0f);
     co_await seconds(0.1);
 
-    showScaled(Point_3dNewObj, true, 0.0f);
+    showUnlockPart(Point_3dNewObj, true, 0.0f);
     if (RectTransform* anchor = Point_3dNewObj.get())
         _engine.tweens().start(scaleTo(anchor->transform(), 1.0f, 0.5).setCurve(n_3dObjCurve));
     co_await seconds(0.5);
 
-    showScaled(Btn_Get, true, 0.0f);
+    showUnlockPart(Btn_Get, true, 0.0f);
     if (Button* get = Btn_Get.get()) _engine.tweens().start(scaleTo(get->transform(), 1.0f, 0.1));
     co_await seconds(0.1);
 
-    showScaled(Title, true, 0.0f);
+    showUnlockPart(Title, true, 0.0f);
     if (Image* title = Title.get())
         _engine.tweens().start(scaleTo(title->transform(), 1.0f, 0.25).setEase(Ease::OutBack));
     if (m_couldActiveName) {
-        showScaled(Img_Name, true, 0.0f);
+        showUnlockPart(Img_Name, true, 0.0f);
         if (Image* name = Img_Name.get()) _engine.tweens().start(scaleTo(name->transform(), 1.0f, 0.25));
     }
     co_await seconds(2.0);
 
-    showScaled(Btn_Lose, true, 0.0f);
+    showUnlockPart(Btn_Lose, true, 0.0f);
     if (Button* lose = Btn_Lose.get()) _engine.tweens().start(scaleTo(lose->transform(), 1.0f, 0.1));
 }
 
@@ -257,11 +254,7 @@ void UIUnlockPanel::OnStorePanelClose() {
 
 void UIUnlockPanel::OpenNextPanel() {
     EventBus& bus = _engine.bus();
-    const auto screenReady = [this](const char* screen) {
-        if (_engine.panels().isRegistered(screen)) return true;
-        spdlog::info("{}: {} is not part of the game yet; the next level comes", kName, screen);
-        return false;
-    };
+    const auto screenReady = [this](const char* screen) { return HandOnScreenReady(_engine.panels(), kName, screen); };
     if (_levelShowIndex.IsLastSmallLevel() && screenReady(kBigLevelRewardScreen)) {
         bus.publish(Event_BigLevelEnd{_levelShowIndex.ShowLevelBig()});
     } else if (_specialEvent.M_1Of3() && screenReady(kLotteryScreen)) {

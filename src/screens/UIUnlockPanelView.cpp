@@ -15,22 +15,22 @@
 namespace atelier {
 namespace {
 
-constexpr glm::vec2 kObjectAt{0.0f, 130.0f};
-constexpr glm::vec2 kObjectSize{380.0f, 380.0f};
+constexpr glm::vec2 kUnlockObjectAt{0.0f, 130.0f};
+constexpr glm::vec2 kUnlockObjectSize{380.0f, 380.0f};
 
-void buildObject(GameObject& root, const std::shared_ptr<SpriteAtlas>& atlas) {
-    addPicture(root, "Img_Light", spriteOf(atlas, "UnlockLight"), kMiddle, {820, 820}, kObjectAt);
+void buildUnlockObject(GameObject& root, const std::shared_ptr<SpriteAtlas>& atlas) {
+    addPicture(root, "Img_Light", spriteOf(atlas, "UnlockLight"), kMiddle, {820, 820}, kUnlockObjectAt);
     GameObject& anchor = createUiObject(root, "Point_3dNewObj");
-    placeUi(anchor, kMiddle, kObjectSize, kObjectAt);
+    placeUi(anchor, kMiddle, kUnlockObjectSize, kUnlockObjectAt);
     // The picture of anything but a tool, and the tool's model as its own camera sees it; the model turns
     // on the turntable.
     addPicture(anchor, "Img_NewObj", nullptr, kMiddle, {300, 300}).preserveAspect = true;
-    addTexturePicture(anchor, "Img_3dView", nullptr, kMiddle, kObjectSize).gameObject().setActive(false);
+    addTexturePicture(anchor, "Img_3dView", nullptr, kMiddle, kUnlockObjectSize).gameObject().setActive(false);
     GameObject& turntable = createUiObject(anchor, "Turntable");
-    placeUi(turntable, kMiddle, kObjectSize);
+    placeUi(turntable, kMiddle, kUnlockObjectSize);
 }
 
-void buildButtons(GameObject& root, const std::shared_ptr<SpriteAtlas>& atlas) {
+void buildUnlockButtons(GameObject& root, const std::shared_ptr<SpriteAtlas>& atlas) {
     Button& get = addButton(root, "Btn_Get", spriteOf(atlas, "Button_Green"), {0.5f, 0.0f}, {440, 136}, {0, 300},
                             Image::Type::Sliced);
     addCaption(get.gameObject(), "Text", "领取", 60, kMiddle, {300, 110}, {-40, 4},
@@ -49,10 +49,10 @@ void buildButtons(GameObject& root, const std::shared_ptr<SpriteAtlas>& atlas) {
 void UIUnlockPanel::BuildView(GameObject& root, const std::shared_ptr<SpriteAtlas>& atlas) {
     // Nothing behind the screen takes the finger.
     addFullImage(root, "Img_Bg", Color::fromBytes(50, 25, 50, 190));
-    buildObject(root, atlas);
+    buildUnlockObject(root, atlas);
     addPicture(root, "Title", nullptr, kMiddle, {560, 160}, {0, 440});
     addPicture(root, "Img_Name", nullptr, kMiddle, {380, 110}, {0, -130});
-    buildButtons(root, atlas);
+    buildUnlockButtons(root, atlas);
 }
 
 }  // namespace atelier
