@@ -138,5 +138,45 @@ TEST(UIUnlockPanel, HandsOnToTheBigLevelRewardTheLotteryOrTheNextLevel) {
     }
 }
 
+// The road after level 1 on the trace: success, Claim, the unlock screen, Get with the ad watched, the
+// store's show, and on to the next level, which then starts with the object earned.
+TEST(UIUnlockPanel, LevelOneLeadsThroughTheUnlockAndTheStoreToTheNextLevel) {
+    GameHarness h;
+    h.game->SetAdProfile(QuickAds());
+    testing::bootToMainScene(h);
+    h.engine.panels().close("UIStartPanel");
+    const double from = h.engine.clock().time();
+    h.engine.bus().publish(Event_GameStateChange{GameStateChange::Success});
+    ASSERT_TRUE(h.runUntil("@panel", "panel", "UISuccessPanel", 2.0));
+    h.advance(2.9);
+    ASSERT_TRUE(h.tap("Btn_Claim"));
+    ASSERT_TRUE(h.runUntil("@panel", "panel", UIUnlockPanel::kName, 3.0));
+    h.advance(0.9);
+    ASSERT_TRUE(h.tap("Btn_Get"));
+    ASSERT_TRUE(h.runUntil("Event_GameStateChange", "_GameStateChange", "NextLevelPart1", 10.0));
+    h.advance(1.0);
+
+    std::vector<std::string> road;
+    for (const auto& line : h.trace) {
+        if (line.t < from) continue;
+        const std::string panel = line.field("panel");
+        if (line.type == "@panel" && line.field("action") == "open" &&
+            (panel == "UISuccessPanel" || panel == UIUnlockPanel::kName || panel == "UIStorePanel" ||
+             panel == "UIRewardAdOverlay"))
+            road.push_back(panel);
+        if (line.type == "Event_CollectCoin" || line.type == "Event_UnlockObjScreen" ||
+            line.type == "Event_SDK_OpenRewardAd" || line.type == "Event_UI_OpenStorePanel")
+            road.push_back(line.type);
+        if (line.type == "Event_GameStateChange") road.push_back(line.field("_GameStateChange"));
+    }
+    EXPECT_EQ(road, (std::vector<std::string>{"Success", "UISuccessPanel", "Event_CollectCoin",
+                                              "Event_UnlockObjScreen", UIUnlockPanel::kName,
+                                              "Event_SDK_OpenRewardAd", "UIRewardAdOverlay",
+                                              "Event_UI_OpenStorePanel", "UIStorePanel", "NextLevelPart1"}));
+    EXPECT_EQ(Services(h).dataSave->M_ListOfUnlockObjOfTools.value(), "4_1_1+4_2_1");
+    EXPECT_FALSE(h.engine.panels().get("UIStorePanel"));
+    EXPECT_FALSE(h.engine.panels().get(UIUnlockPanel::kName));
+}
+
 }  // namespace
 }  // namespace atelier
