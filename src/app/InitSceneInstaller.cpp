@@ -14,8 +14,11 @@
 #include "screens/UIPlayingPanel.h"
 #include "screens/UISettingsPanel.h"
 #include "screens/UIStartPanel.h"
+#include "screens/UIStorePanel.h"
 #include "screens/UISuccessPanel.h"
 #include "screens/UITutorialsPanel.h"
+#include "screens/UIUnlockPanel.h"
+#include "screens/UIUnlockSuccessPanel.h"
 
 namespace atelier {
 
@@ -66,6 +69,18 @@ void RegisterInitScenePanels(Engine& engine, InitSceneServices& s) {
         return std::make_unique<UIPlayingPanel>(engine, *services->levelFacade, *services->dataInGame,
                                                 *services->resources, *services->stepKinds);
     });
+    // The store: the collection, and where a newly earned object flies.
+    engine.panels().registerPanel(UIStorePanel::kName, [&engine, services] {
+        return std::make_unique<UIStorePanel>(engine, *services->storeFacade, *services->idConvertResName);
+    });
+    // The unlock screen offers the object the bar completed; the notice shows one won elsewhere.
+    engine.panels().registerPanel(UIUnlockPanel::kName, [&engine, services] {
+        return std::make_unique<UIUnlockPanel>(engine, *services->resources, *services->levelShowIndex,
+                                               *services->levelFacade, *services->unlockObjFacade,
+                                               *services->specialEvent);
+    });
+    engine.panels().registerPanel(UIUnlockSuccessPanel::kName,
+                                  [&engine] { return std::make_unique<UIUnlockSuccessPanel>(engine); });
     // The success screen photographs the stage through the play scene's photo service, once it is up.
     engine.panels().registerPanel(UISuccessPanel::kName, [&engine, services] {
         return std::make_unique<UISuccessPanel>(
@@ -129,6 +144,7 @@ std::unique_ptr<InitSceneServices> InstallInitScene(Engine& engine, const GameSe
                                                         *s->unlockObjFacade, *s->levelFacade);
     life.bind(*s->dataActing);
     life.bind(*s->unlockObjFacade);
+    s->storeFacade = std::make_unique<StoreFacade>(*s->dataSave);  // plain: reads the saved lists
     // StoreFacade, FurnitureInitialization, FurnitureFacade
     s->specialEvent = std::make_unique<Module_SpecialEvent>(*s->levelFacade, *s->unlockObjFacade);
     s->unlockObjFacade->Construct(*s->specialEvent);

@@ -21,6 +21,7 @@
 #include "level/Module_AtlasLoader.h"
 #include "level/Module_IdConvertResName.h"
 #include "meta/Module_SpecialEvent.h"
+#include "meta/StoreFacade.h"
 #include "meta/UnlockObjConfigRead.h"
 #include "meta/UnlockObjFacade.h"
 #include "platform/ads/ad_profile.h"
@@ -65,6 +66,7 @@ struct InitSceneServices {
     std::unique_ptr<LevelFacade> levelFacade;
     std::unique_ptr<Module_IdConvertResName> idConvertResName;
     std::unique_ptr<UnlockObjFacade> unlockObjFacade;
+    std::unique_ptr<StoreFacade> storeFacade;
     // StoreFacade, FurnitureInitialization, FurnitureFacade
     std::unique_ptr<Module_SpecialEvent> specialEvent;
     std::unique_ptr<Module_Sound> sound;

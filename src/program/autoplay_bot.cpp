@@ -22,7 +22,8 @@ AutoplayBot::AutoplayBot(Engine& engine, Game& game, ScriptedPointerDevice& fing
       _game(game),
       _finger(finger),
       _options(options),
-      _random(options.seed ^ 0x9e3779b97f4a7c15ull) {}
+      _random(options.seed ^ 0x9e3779b97f4a7c15ull),
+      _unlockRandom(options.seed ^ 0x5bd1e9955bd1e995ull) {}
 
 AutoplayBot::~AutoplayBot() {
     _subscriptions.clear();
@@ -88,6 +89,7 @@ void AutoplayBot::beforeFrame() {
     }
 
     // What a player does with what is on screen, most pressing first.
+    if (meetUnlockScreens()) return;
     if (tapWhenReady("Btn_Claim")) return;
     if (tapWhenReady("Btn_VIP_Close")) return;
     if (tapWhenReady("Btn_Start")) return;
@@ -112,6 +114,25 @@ bool AutoplayBot::tapWhenReady(const char* name) {
     GameObject* button = findInOpenPanels(panels, name);
     const std::optional<glm::vec2> at = button ? tapPointOf(panels, *button) : std::nullopt;
     return tapAfterReaction(name, at ? std::vector<glm::vec2>{*at} : std::vector<glm::vec2>{}, false);
+}
+
+bool AutoplayBot::meetUnlockScreens() {
+    const PanelManager& panels = _engine.panels();
+    // The store shows the object flying in and closes itself.
+    if (panels.get("UIStorePanel")) return true;
+    if (!panels.get("UIUnlockPanel")) {
+        _unlockWatch.reset();
+        _unlockAsked = false;
+        return false;
+    }
+    if (!_unlockWatch) _unlockWatch = _unlockRandom.range(0, 2) == 0;
+    if (*_unlockWatch && !_unlockAsked) {
+        _unlockAsked = tapWhenReady("Btn_Get");
+        return true;
+    }
+    // Declining, or the ad was not there: Lose, once it shows (the ad, while it plays, covers it).
+    tapWhenReady("Btn_Lose");
+    return true;
 }
 
 bool AutoplayBot::playStep() {

@@ -59,6 +59,8 @@ class AutoplayBot : private IStepBotHand {
     bool tapWhenReady(const char* name);
     // The current step's own way of playing, when the bot knows one.
     bool playStep();
+    // The unlock screen and the store's unlock show; true while the bot is busy with them.
+    bool meetUnlockScreens();
     // Presses one of `points` (the first, or one at random) once `watched` has been in sight for the
     // reaction time; forgets it while there are none.
     bool tapAfterReaction(const std::string& watched, const std::vector<glm::vec2>& points, bool atRandom);
@@ -90,6 +92,11 @@ class AutoplayBot : private IStepBotHand {
     int _credited = 0;
     double _lastProgress = 0.0;
     bool _releaseNext = false;
+    // The unlock screen: whether this screen's object is taken by watching the ad (drawn once per screen
+    // from its own seeded source, so the steps' draws stay as they were), and whether Get was pressed.
+    RandomSource _unlockRandom;
+    std::optional<bool> _unlockWatch;
+    bool _unlockAsked = false;
     // When each thing the bot might tap was first seen tappable (reset when it goes away).
     std::map<std::string, double> _seenSince;
 };

@@ -24,6 +24,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "screens/ButtonSound.h"
+#include "screens/HandOnScreens.h"
 #include "screens/IOutfitPhoto.h"
 #include "screens/LevelMission.h"
 #include "screens/UIBlackMaskPanel.h"
@@ -38,8 +39,6 @@ namespace {
 
 // The screens that may follow this one.
 constexpr const char* kUnlockScreen = "UIUnlockPanel";
-constexpr const char* kBigLevelRewardScreen = "UIDayRewardPanel";
-constexpr const char* kLotteryScreen = "UILotteryPanel";
 
 // The ready sign on Claim; it keeps the loading sign's size.
 constexpr const char* kClaimAdReady = "AdLoaded_2";
@@ -320,11 +319,7 @@ void UISuccessPanel::M_shieldAllButton() {
 void UISuccessPanel::M_openNext() {
     EventBus& bus = _engine.bus();
     // A screen that is not part of the game yet is passed over: the next level comes instead.
-    const auto screenReady = [this](const char* screen) {
-        if (_engine.panels().isRegistered(screen)) return true;
-        spdlog::info("{}: {} is not part of the game yet; the next level comes", kName, screen);
-        return false;
-    };
+    const auto screenReady = [this](const char* screen) { return HandOnScreenReady(_engine.panels(), kName, screen); };
     if (m_isVipLevel) {
         _dataInGame.IsVip = false;
     } else if (const auto info = _unlockObjFacade.M_GetUnlockPercentInfo();

@@ -4,10 +4,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -124,6 +126,35 @@ TEST(AutoplayProgram, ThreeMakeupLevelsLeaveTheirProgressAndCoinsInTheSave) {
     }
     EXPECT_EQ(successes, 3);
     fs::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace atelier
+
+namespace atelier {
+namespace {
+
+// The shipped game's first two levels each end in an unlock screen: the run's seed decides, screen by
+// screen, whether the bot watches the ad (and waits while the store shows the object) or declines it. With
+// this seed it declines the first object and takes the second.
+TEST(AutoplayBot, TakesSomeUnlocksByTheAdAndDeclinesOthersByItsSeed) {
+    GameHarness harness({}, 4);
+    AutoplayBot::Options options;
+    options.levels = 2;
+    options.seed = 4;
+    AutoplayBot bot(harness.engine, *harness.game, harness.finger, options);
+    ASSERT_EQ(playWithBot(harness, bot, 300.0), AutoplayBot::Outcome::Finished) << bot.error();
+    std::vector<std::string> flow;
+    for (const auto& line : harness.trace)
+        if (line.type == "Event_UnlockObjScreen" || line.type == "Event_SDK_OpenRewardAd" ||
+            line.type == "Event_UI_OpenStorePanel" || line.field("_GameStateChange") == "NextLevelPart1")
+            flow.push_back(line.type);
+    EXPECT_EQ(flow, (std::vector<std::string>{"Event_UnlockObjScreen", "Event_GameStateChange",
+                                              "Event_UnlockObjScreen", "Event_SDK_OpenRewardAd",
+                                              "Event_UI_OpenStorePanel", "Event_GameStateChange"}));
+    const InitSceneServices& s = *harness.game->initScene();
+    EXPECT_EQ(s.dataSave->M_ListOfUnlockStatusWithProgressBar.value().substr(0, 2), "01");
+    EXPECT_EQ(s.dataSave->M_ListOfUnlockObjOfPaintColor.value(), "5_2+5_3");
 }
 
 }  // namespace

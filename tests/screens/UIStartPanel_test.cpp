@@ -257,10 +257,10 @@ TEST(UIStartPanel, SideButtonsOfScreensNotInTheGameYetStayHidden) {
     ASSERT_TRUE(s.panel);
     s.modelEntered();
     s.h.advance(1.0);
-    EXPECT_FALSE(s.shown("Btn_Store"));
+    EXPECT_TRUE(s.shown("Btn_Store")) << "the store is part of the game";
     EXPECT_FALSE(s.shown("Btn_Furniture"));
     EXPECT_TRUE(s.shown("Btn_Settings"));
-    EXPECT_FALSE(s.h.tap("Btn_Store"));
+    EXPECT_FALSE(s.h.tap("Btn_Furniture"));
 }
 
 TEST(UIStartPanel, HiddenPanelTakesNoTouches) {

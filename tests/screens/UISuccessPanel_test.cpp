@@ -152,16 +152,23 @@ TEST(UISuccessPanel, ClaimLeadsOnByTheFirstRuleThatHolds) {
     }
 }
 
-// Until the unlock, big-level reward and lottery screens are part of the game, the next level comes instead.
+// Until the big-level reward and lottery screens are part of the game, the next level comes instead; the
+// unlock screen is in the game, so a full bar still leads there.
 TEST(UISuccessPanel, ClaimPassesOverScreensNotInTheGameYet) {
-    const Finished cases[] = {{3, 3, 75, false}, {4, 4, 25, false}, {8, 6, 25, false}};
-    for (const Finished& finished : cases) {
-        SCOPED_TRACE(finished.level);
-        SuccessScreen s(finished, false);
+    struct Case {
+        Finished finished;
+        const char* next;
+    };
+    const Case cases[] = {{{3, 3, 75, false}, "Event_UnlockObjScreen"},
+                          {{4, 4, 25, false}, "NextLevelPart1"},
+                          {{8, 6, 25, false}, "NextLevelPart1"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.finished.level);
+        SuccessScreen s(c.finished, false);
         ASSERT_TRUE(s.panel);
         ASSERT_TRUE(s.claim());
         s.h.advance(2.2);
-        EXPECT_EQ(s.ledOn(), std::vector<std::string>{"NextLevelPart1"});
+        EXPECT_EQ(s.ledOn(), std::vector<std::string>{c.next});
     }
 }
 
