@@ -8,6 +8,7 @@
 #include "content/sprites/ui_sprites.h"
 #include "platform/engine/engine.h"
 #include "screens/UIBlackMaskPanel.h"
+#include "screens/UIDayRewardPanel.h"
 #include "screens/UIEffectPanel.h"
 #include "screens/UILoadingPanel.h"
 #include "screens/UIPermanentPanel.h"
@@ -72,6 +73,11 @@ void RegisterInitScenePanels(Engine& engine, InitSceneServices& s) {
             engine, *services->dataInGame, *services->levelFacade, *services->levelShowIndex,
             *services->unlockObjFacade, *services->specialEvent, [services] { return services->screenshot; },
             [services] { return services->screenshotCamera.get(); });
+    });
+    // The screens after a level's reward: the big-level reward.
+    engine.panels().registerPanel(UIDayRewardPanel::kName, [&engine, services] {
+        return std::make_unique<UIDayRewardPanel>(engine, *services->levelFacade, *services->specialEvent,
+                                                  *services->resources);
     });
 }
 
