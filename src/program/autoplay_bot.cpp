@@ -22,7 +22,8 @@ AutoplayBot::AutoplayBot(Engine& engine, Game& game, ScriptedPointerDevice& fing
       _game(game),
       _finger(finger),
       _options(options),
-      _random(options.seed ^ 0x9e3779b97f4a7c15ull) {}
+      _random(options.seed ^ 0x9e3779b97f4a7c15ull),
+      _rewardScreens(options.seed) {}
 
 AutoplayBot::~AutoplayBot() {
     _subscriptions.clear();
@@ -89,6 +90,7 @@ void AutoplayBot::beforeFrame() {
 
     // What a player does with what is on screen, most pressing first.
     if (tapWhenReady("Btn_Claim")) return;
+    if (_rewardScreens.Play(_engine.panels(), *this)) return;
     if (tapWhenReady("Btn_VIP_Close")) return;
     if (tapWhenReady("Btn_Start")) return;
     if (playStep()) return;
