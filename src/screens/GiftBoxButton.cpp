@@ -55,6 +55,7 @@ GiftBoxButton::GiftBoxButton(Engine& engine, LevelFacade& levelFacade, Module_Sp
 GiftBoxButton::~GiftBoxButton() {
     _life.End();
     _subscriptions.clear();
+    _asking.dispose();
     _adLoading.Stop();
 }
 
@@ -104,6 +105,7 @@ void GiftBoxButton::M_Refresh(int openCount) {
         case OpenType::Half: {
             if (GameObject* box = _box.get()) _engine.bus().publish(Event_Effect_Unlock{box->transform().position()});
             _adLoading.Stop();
+            _asking.dispose();
             const int n = _specialEvent.M_get1Of3Count();
             if (openCount == 2) {
                 ShowObject();
@@ -170,8 +172,17 @@ void GiftBoxButton::ShowObject() {
 }
 
 void GiftBoxButton::OfferAd() {
-    // Asked afresh at every opening: an ad watched for another box has to load again.
+    // Asked afresh at every opening (an ad watched for another box has to load again), and again every few
+    // seconds while the sign turns: a watch that found the last ad ends every other watch soon after.
     _adLoading.Start(m_ImageOfLoadingAds, _atlas);
+    _asking.dispose();
+    JudgeAd();
+    _asking = _engine.timers().every(kAskAgainSeconds, [this] {
+        if (_adLoading.IsSpinning() && _openType == OpenType::Close) JudgeAd();
+    });
+}
+
+void GiftBoxButton::JudgeAd() {
     Event_SDK_JudgeRewardAdState judge;
     judge.m_callback = [this, alive = _life.watch()] {
         if (alive() && _openType == OpenType::Close) _adLoading.ShowLoaded(kAdReadySprite, std::nullopt);

@@ -28,6 +28,7 @@ class GiftBoxButton {
     enum class OpenType { Close = 0, Half = 1, Open = 2 };
     static constexpr const char* kAdLoadingSprite = "AdsLoading";
     static constexpr const char* kAdReadySprite = "AdLoaded_4";
+    static constexpr double kAskAgainSeconds = 2.0;
 
     // `box` holds the buttons and pictures by name (see UILotteryPanel's view).
     GiftBoxButton(Engine& engine, LevelFacade& levelFacade, Module_SpecialEvent& specialEvent,
@@ -52,6 +53,7 @@ class GiftBoxButton {
     void ShowCoins(int amount);
     void ShowObject();
     void OfferAd();
+    void JudgeAd();
     void Opened();
 
     Engine& _engine;
@@ -69,6 +71,7 @@ class GiftBoxButton {
     Ref<Text> m_TextOfGetCoinNum;
     CompositeDisposable _subscriptions;
     AdLoadingSpinner _adLoading;
+    Disposable _asking;
     bool _watching = false;
 };
 

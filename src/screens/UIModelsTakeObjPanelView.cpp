@@ -17,23 +17,26 @@ namespace atelier {
 namespace {
 
 constexpr glm::vec2 kReelAt{0, 60};
-// The selection window is local y -131..1 of the reel, so its middle lies 65 below the reel's origin.
-constexpr float kWindowMiddle = -65.0f;
+// An item's local y is its top edge; the selection window holds the item whose top is within -131..1, so the
+// window spans -132..0 of the reel and an item that has just entered it fills it.
 constexpr float kItemSpacing = 132.0f;
 
 void buildReel(GameObject& root, SpriteAtlas& atlas) {
     GameObject& frame = createUiObject(root, "Roulettist");
-    placeUi(frame, kMiddle, {250, 250}, kReelAt);
+    placeUi(frame, kMiddle, {236, 210}, kReelAt);
     addSlicedBackground(frame, atlas.GetSprite("Reel_Frame"));
 
     GameObject& window = createUiObject(frame, "Viewport");
-    placeUi(window, kMiddle, {200, 190}, {0, 0});
+    placeUi(window, kMiddle, {200, 150}, {0, 0});
     window.addComponent<RectMask>();
     GameObject& reel = createUiObject(window, "ItemImage");
-    placeUi(reel, kMiddle, {0, 0}, {0, -kWindowMiddle});
+    placeUi(reel, kMiddle, {0, 0}, {0, kItemSpacing * 0.5f});
     for (int i = 0; i < 3; ++i) {
         Image& card = addSlicedPicture(reel, "Item_" + std::to_string(i + 1), atlas.GetSprite("Reel_Card"),
-                                       kMiddle, {124, 124}, {0, kWindowMiddle + kItemSpacing * static_cast<float>(i)});
+                                       kMiddle, {124, 124}, {0, kItemSpacing * static_cast<float>(i)});
+        RectTransform& rect = *card.gameObject().getComponent<RectTransform>();
+        rect.pivot = {0.5f, 1.0f};
+        rect.setAnchoredPosition({0, kItemSpacing * static_cast<float>(i) - 4.0f});
         // The picture is the item's first child; the panel gives it.
         addPicture(card.gameObject(), "Img_Item", nullptr, kMiddle, {104, 104}).preserveAspect = true;
     }
