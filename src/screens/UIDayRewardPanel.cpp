@@ -133,7 +133,6 @@ Routine UIDayRewardPanel::M_showEffectIE() {
     co_await seconds(0.5);
     PopIn(_engine, PartOf(Effect_Coin), 0.7f, 0.1);
     PopIn(_engine, PartOf(CoinTitle), 1.0f, 0.1);
-    co_await seconds(0.5);
 
     PopIn(_engine, PartOf(Tex_Day), 1.0f, 0.25, Ease::OutBack);
     PopIn(_engine, PartOf(Img_Complete), 1.0f, 0.25, Ease::OutBack);

@@ -1,6 +1,7 @@
 #include "platform/ui/ui_mesh_graphic.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include <glm/geometric.hpp>
@@ -32,6 +33,9 @@ void UIMeshGraphic::draw(const GraphicContext& context, const RectTransform&) co
         const std::uint32_t ia = mesh->indices[t], ib = mesh->indices[t + 1], ic = mesh->indices[t + 2];
         if (ia >= onCanvas.size() || ib >= onCanvas.size() || ic >= onCanvas.size()) continue;
         const glm::vec3 a = onCanvas[ia], b = onCanvas[ib], c = onCanvas[ic];
+        // Seen edge-on, a triangle covers nothing.
+        const glm::vec2 ab = glm::vec2(b - a), ac = glm::vec2(c - a);
+        if (std::abs(ab.x * ac.y - ab.y * ac.x) < 0.01f) continue;
         glm::vec3 normal = glm::cross(b - a, c - a);
         const float length = glm::length(normal);
         if (!(length > 0.0f)) continue;
