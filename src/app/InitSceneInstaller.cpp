@@ -8,8 +8,11 @@
 #include "content/sprites/ui_sprites.h"
 #include "platform/engine/engine.h"
 #include "screens/UIBlackMaskPanel.h"
+#include "screens/UIDayRewardPanel.h"
 #include "screens/UIEffectPanel.h"
 #include "screens/UILoadingPanel.h"
+#include "screens/UILotteryPanel.h"
+#include "screens/UIModelsTakeObjPanel.h"
 #include "screens/UIPermanentPanel.h"
 #include "screens/UIPlayingPanel.h"
 #include "screens/UISettingsPanel.h"
@@ -87,6 +90,19 @@ void RegisterInitScenePanels(Engine& engine, InitSceneServices& s) {
             engine, *services->dataInGame, *services->levelFacade, *services->levelShowIndex,
             *services->unlockObjFacade, *services->specialEvent, [services] { return services->screenshot; },
             [services] { return services->screenshotCamera.get(); });
+    });
+    // The screens after a level's reward: the big-level reward and the lottery.
+    engine.panels().registerPanel(UIDayRewardPanel::kName, [&engine, services] {
+        return std::make_unique<UIDayRewardPanel>(engine, *services->levelFacade, *services->specialEvent,
+                                                  *services->resources);
+    });
+    engine.panels().registerPanel(UILotteryPanel::kName, [&engine, services] {
+        return std::make_unique<UILotteryPanel>(engine, *services->levelFacade, *services->specialEvent,
+                                                *services->unlockObjFacade);
+    });
+    // The salesman's offer.
+    engine.panels().registerPanel(UIModelsTakeObjPanel::kName, [&engine, services] {
+        return std::make_unique<UIModelsTakeObjPanel>(engine, *services->levelFacade, *services->unlockObjFacade);
     });
 }
 

@@ -94,11 +94,21 @@ void Module_UIActing::Initialize() {
         _panels.close(kTutorialsPanel);
     }) | addTo(_subscriptions);
     _bus.subscribe<Event_UI_OpenStorePanel>([this](const Event_UI_OpenStorePanel& message) {
+        // Until the store is part of the game, the screen that asked goes on as if it had closed at once.
+        if (!_panels.isRegistered(kStorePanel)) {
+            if (message.m_single.m_StorePanelClose) message.m_single.m_StorePanelClose();
+            return;
+        }
         auto data = std::make_shared<UIStorePanelData>();
         data->m_SingleUnlockObj = message.m_single;
         _panels.open(kStorePanel, UILevel::PopUI, data);
     }) | addTo(_subscriptions);
     _bus.subscribe<Event_UI_OpenFurniturePanel>([this](const Event_UI_OpenFurniturePanel&) {
+        // Until the furniture room is part of the game, it closes as soon as the stage has turned to it.
+        if (!_panels.isRegistered(kFurniturePanel)) {
+            Run(CloseMissingFurniturePanelIE());
+            return;
+        }
         if (auto* start = dynamic_cast<IStartPanel*>(_panels.get(kStartPanel))) start->M_hidePanel();
         _panels.open(kFurniturePanel, UILevel::PopUI);
     }) | addTo(_subscriptions);
@@ -240,6 +250,11 @@ Routine Module_UIActing::CoinFlightIE(Vector3 start, Vector3 end) {
     co_await seconds(0.3);
 
     if (GameObject* object = flying.get()) object->scene().destroy(*object);
+}
+
+Routine Module_UIActing::CloseMissingFurniturePanelIE() {
+    co_await nextFrame();
+    _bus.publish(Event_UI_ClsoeFurniturePanel{});
 }
 
 void Module_UIActing::Run(Routine routine) {

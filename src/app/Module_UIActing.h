@@ -45,6 +45,7 @@ class Module_UIActing : public IInitializable {
     Routine SuccessIE();
     Routine CoinAnimationIE(std::optional<Vector3> startPos);
     Routine CoinFlightIE(Vector3 start, Vector3 end);
+    Routine CloseMissingFurniturePanelIE();
     void ShowCoinGroup(bool show);
     // Runs a routine to its end; the service keeps it only while it runs.
     void Run(Routine routine);

@@ -1,6 +1,7 @@
 #include "content/GameContent.h"
 
 #include "content/AccessoryContent.h"
+#include "content/CoinJarContent.h"
 #include "content/ContentArt.h"
 #include "content/GarmentContent.h"
 #include "content/ModelContent.h"
@@ -21,6 +22,7 @@ void RegisterGameContent(ContentRegistry& registry) {
     content::registerTimeLineContent(registry);
     content::registerToolContent(registry);
     content::registerShowcaseToolContent(registry);
+    content::registerCoinJarContent(registry);
     // The plain cloth material the printing step copies a garment's look onto.
     registry.addMaterial("Mat_Cloth_Normal",
                          [](Resources&) { return content::toon(Color::white(), content::clothLook()); });

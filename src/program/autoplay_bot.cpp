@@ -23,6 +23,7 @@ AutoplayBot::AutoplayBot(Engine& engine, Game& game, ScriptedPointerDevice& fing
       _finger(finger),
       _options(options),
       _random(options.seed ^ 0x9e3779b97f4a7c15ull),
+      _rewardScreens(options.seed),
       _unlockRandom(options.seed ^ 0x5bd1e9955bd1e995ull) {}
 
 AutoplayBot::~AutoplayBot() {
@@ -91,6 +92,7 @@ void AutoplayBot::beforeFrame() {
     // What a player does with what is on screen, most pressing first.
     if (meetUnlockScreens()) return;
     if (tapWhenReady("Btn_Claim")) return;
+    if (_rewardScreens.Play(_engine.panels(), *this)) return;
     if (tapWhenReady("Btn_VIP_Close")) return;
     if (tapWhenReady("Btn_Start")) return;
     if (playStep()) return;

@@ -8,6 +8,7 @@
 
 #include "platform/core/disposable.h"
 #include "platform/random/random_source.h"
+#include "program/reward_screens_bot.h"
 #include "steps/StepBot.h"
 
 namespace atelier {
@@ -20,7 +21,8 @@ class ScriptedPointerDevice;
 
 // A bot that plays like a player: it looks at the open screens, waits a moment as a person would, and
 // presses, drags and releases a finger through the real input path. It starts each level, plays the steps it
-// knows, claims the reward and declines the VIP offer (it watches no advertisements). It stops once the asked
+// knows, claims the reward and declines the VIP offer; on the offers after a level it watches the ad on some
+// and declines others (RewardScreensBot). It stops once the asked
 // number of levels has been credited, and fails on a step it cannot play or on a level that makes no
 // progress.
 class AutoplayBot : private IStepBotHand {
@@ -82,6 +84,8 @@ class AutoplayBot : private IStepBotHand {
     ScriptedPointerDevice& _finger;
     Options _options;
     RandomSource _random;
+    // The offers after a level (big-level reward, lottery, salesman).
+    RewardScreensBot _rewardScreens;
     CompositeDisposable _subscriptions;
     bool _attached = false;
     bool _holding = false;

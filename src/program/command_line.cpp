@@ -99,6 +99,10 @@ void addRunOptions(CLI::App& app, RunOptions& o, RunValues& values) {
     values.levelsOption =
         app.add_option("--levels", o.autoplayLevels, "with --autoplay: stop once N levels have been credited")
             ->check(CLI::PositiveNumber);
+    app.add_option("--level", o.startLevel,
+                   "start at level N (debug: the save used is put at level N; with --save :memory: a fresh "
+                   "save at level N)")
+        ->check(CLI::Range(1, 100'000));
     addAdsOption(app, o);
 }
 

@@ -29,6 +29,7 @@ struct RunOptions {
     std::optional<PreviewRequest> preview;  // `atelier preview NAME ...`: draw one asset and stop
     bool autoplay = false;                  // --autoplay: the bot plays instead of the mouse
     int autoplayLevels = 0;  // --levels N: the bot stops once N levels are credited; 0 plays on
+    std::optional<int> startLevel;  // --level N: the save is put at level N before the game starts
     bool monkey = false;     // --monkey: seeded random taps, holds and drags anywhere (soak runs)
     AdProfile ads;           // --ads PROFILE: how the simulated reward-ad service behaves
 };

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <array>
 #include <memory>
 #include <thread>
 
@@ -238,12 +239,19 @@ int runFrames(Engine& engine, const RunOptions& options, SdlWindow* window, RunS
     return 0;
 }
 
+// --level N: the level counter and the shown level both at N, in one write.
+void PutSaveAtLevel(IKeyValueStore& store, int level) {
+    const std::array<StoredWrite, 2> writes{StoredWrite{"Level", level}, StoredWrite{"ShowLevel", level}};
+    if (!store.setAll(writes)) std::fprintf(stderr, "atelier: could not put the save at level %d\n", level);
+}
+
 // Starts the game on the save and plays it (the bot too, when asked) to the run's end; the exit status.
 int playGame(Engine& engine, const RunOptions& options, IKeyValueStore& store, Backend& backend,
              RunScreenshots& screenshots, const std::function<void()>& everySecond) {
     // A bad document stops the game here with its message (DocumentError), before anything is saved.
     const std::unique_ptr<Game> game = Game::FromDataFolder(engine, resolveDataFolder(options), &store);
     game->SetAdProfile(options.ads);
+    if (options.startLevel) PutSaveAtLevel(store, *options.startLevel);
     game->Start();
     std::unique_ptr<AutoplayBot> bot;
     if (options.autoplay) {

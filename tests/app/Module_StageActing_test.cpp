@@ -316,6 +316,8 @@ TEST(Module_StageActing, LevelExitWaitsForTheFurniturePanelAfterABigLevel) {
     for (const bool bigLevel : {true, false}) {
         SCOPED_TRACE(bigLevel ? "big level" : "small level");
         Stage s(2);
+        // The furniture room, as later work will have it: it stays open until the test closes it.
+        testing::registerStandIn(s.h, "UIFurniturePanel");
         ASSERT_TRUE(s.entered(s.initAt));
         Ref<ModelView> finished(s.view(0));
         s.h.advance(1.0);
@@ -410,10 +412,11 @@ TEST(Module_StageActing, FinishedModelWalksOutToTheRightAndIsRemovedWithTheModel
     EXPECT_TRUE(s.view(0)) << "the next model has come in meanwhile";
 }
 
-// Until the models-take screen is part of the game, the salesman leaves as soon as he stands and the level
+// In a build without the models-take screen, the salesman leaves as soon as he stands and the level
 // goes on.
 TEST(Module_StageActing, WithoutTheOfferScreenTheSalesmanLeavesAndTheLevelGoesOn) {
     Stage s(6);
+    s.h.engine.panels().unregisterPanel("UIModelsTakeObjPanel");
     ASSERT_TRUE(s.entered(s.initAt));
     s.h.advance(1.0);
     const double te = s.now();

@@ -47,15 +47,19 @@ struct Finished {
 // flow opens the success screen 0.91 s later.
 struct SuccessScreen {
     explicit SuccessScreen(Finished finished, bool laterScreens = true) {
-        // The screens that may follow, as later work will have them.
-        if (laterScreens)
-            for (const char* screen : {"UIUnlockPanel", "UIDayRewardPanel", "UILotteryPanel"})
-                testing::registerStandIn(h, screen);
         h.memoryStore.setInt("Level", finished.level);
         h.memoryStore.setInt("ShowLevel", finished.showLevel);
         h.memoryStore.setInt("NowUnlockPercent", finished.unlockPercent);
         h.game->SetAdProfile(testing::AdsNeverReady());
         testing::bootToMainScene(h);
+        // The screens that may follow: stand-ins that show nothing, or a build without them.
+        for (const char* screen : {"UIUnlockPanel", "UIDayRewardPanel", "UILotteryPanel"}) {
+            if (laterScreens) {
+                testing::registerStandIn(h, screen);
+            } else {
+                h.engine.panels().unregisterPanel(screen);
+            }
+        }
         // The level was started: the start screen is gone.
         h.engine.panels().close("UIStartPanel");
         Services(h).dataInGame->IsVip = finished.vip;

@@ -305,6 +305,45 @@ GameObject& buildUnlock(Resources& resources, Scene& templates) {
     return root;
 }
 
+// The coins that spring from the big-level reward's jar: gold coins tossed up that tumble and fall back,
+// and a few glints. Endless while the screen shows. Units: shown at scale 500.
+GameObject& buildCoinEffect(Resources& resources, Scene& templates) {
+    GameObject& root = uiNode(templates, "Effect_CoinEffect", nullptr);
+    auto& coins = uiParticles(templates, "Coins", root.transform(), uiPicture(resources, kCoinTexture));
+    coins.looping = true;
+    coins.duration = 1.0f;
+    coins.rateOverTime = 9.0f;
+    coins.shapeRadius = 0.12f;
+    coins.direction = {0.0f, 1.0f, 0.0f};
+    coins.coneAngle = 40.0f;
+    coins.startSpeed = {0.9f, 1.4f};
+    coins.startLifetime = {0.9f, 1.3f};
+    coins.startSize = {0.07f, 0.11f};
+    coins.startRotation = {0.0f, 360.0f};
+    coins.spinSpeed = {-200.0f, 200.0f};
+    coins.startColor = Color::white();
+    coins.startColorAlt = hex(0xFFF3C4);
+    coins.gravity = 2.4f;
+    coins.growIn = 0.1f;
+    coins.fadeStart = 0.7f;
+    coins.maxParticles = 40;
+
+    auto& glints = uiParticles(templates, "Glints", root.transform(), uiPicture(resources, kSparkTexture));
+    glints.looping = true;
+    glints.duration = 1.0f;
+    glints.rateOverTime = 10.0f;
+    glints.shapeRadius = 0.45f;
+    glints.startSpeed = {0.0f, 0.05f};
+    glints.startLifetime = {0.4f, 0.8f};
+    glints.startSize = {0.05f, 0.1f};
+    glints.startColor = gold();
+    glints.startColorAlt = Color::white();
+    glints.growIn = 0.3f;
+    glints.fadeStart = 0.4f;
+    glints.maxParticles = 20;
+    return root;
+}
+
 // Sparks shed by the blades while they cut, in the world. The cutting step starts and stops them, so
 // they wait to be played. Sizes in metres.
 GameObject& buildScissor(Resources& resources, Scene& templates) {
@@ -416,6 +455,7 @@ void registerEffectContent(ContentRegistry& registry) {
     registry.addTemplate("Effect_Unlock", buildUnlock);
     registry.addTemplate("Effect_Scissor", buildScissor);
     registry.addTemplate("Effect_VipMoney", buildVipMoney);
+    registry.addTemplate("Effect_CoinEffect", buildCoinEffect);
 }
 
 }  // namespace atelier::content

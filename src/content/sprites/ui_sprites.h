@@ -19,6 +19,7 @@ std::optional<SpritePicture> BuildObjectSprite(std::string_view name);  // unloc
 std::optional<SpritePicture> BuildLevelSprite(std::string_view name);   // targets, orders, makeup, furniture
 std::optional<SpritePicture> BuildScreenSprite(std::string_view name);  // start and playing screens
 std::optional<SpritePicture> BuildUnlockSprite(std::string_view name);  // the unlock screens
+std::optional<SpritePicture> BuildRewardSprite(std::string_view name);  // big-level reward, lottery, reel
 
 // The picture of accessory "Makeup_N" in the makeup choice row (a gift for a number without one).
 SpritePicture AccessoryPicture(int number);

@@ -62,6 +62,12 @@ class PanelManager {
     // A panel's code, and optionally its view: without one the panel starts with an empty root.
     void registerPanel(std::string name, Factory factory, ViewBuilder view = nullptr);
     bool isRegistered(const std::string& name) const { return factories_.count(name) != 0; }
+    // Takes a panel out of the game (a build without that screen); an open one stays until it closes.
+    void unregisterPanel(const std::string& name) {
+        factories_.erase(name);
+        views_.erase(name);
+        builtTemplates_.erase(name);
+    }
 
     // Opens a panel (or re-opens the open one with new data). An unknown name logs and returns null.
     UIPanel* open(const std::string& name, UILevel level, std::shared_ptr<PanelData> data = nullptr);
