@@ -9,6 +9,7 @@
 #include "platform/engine/engine.h"
 #include "screens/UIBlackMaskPanel.h"
 #include "screens/UIEffectPanel.h"
+#include "screens/UIFurniturePanel.h"
 #include "screens/UILoadingPanel.h"
 #include "screens/UIPermanentPanel.h"
 #include "screens/UIPlayingPanel.h"
@@ -66,6 +67,12 @@ void RegisterInitScenePanels(Engine& engine, InitSceneServices& s) {
         return std::make_unique<UIPlayingPanel>(engine, *services->levelFacade, *services->dataInGame,
                                                 *services->resources, *services->stepKinds);
     });
+    // The shop room's screen.
+    engine.panels().registerPanel(UIFurniturePanel::kName, [&engine, services] {
+        return std::make_unique<UIFurniturePanel>(UIFurniturePanel::Services{
+            engine.bus(), engine.routines(), engine.timers(), engine.tweens(), engine.audio(),
+            engine.panels().atlases(), *services->dataSave, *services->furnitureFacade});
+    });
     // The success screen photographs the stage through the play scene's photo service, once it is up.
     engine.panels().registerPanel(UISuccessPanel::kName, [&engine, services] {
         return std::make_unique<UISuccessPanel>(
@@ -115,6 +122,8 @@ std::unique_ptr<InitSceneServices> InstallInitScene(Engine& engine, const GameSe
     life.bind(*s->gameConfigRead);
     s->unlockObjConfigRead = std::make_unique<UnlockObjConfigRead>(documents.unlockObjs);
     life.bind(*s->unlockObjConfigRead);
+    s->furnitureConfigRead = std::make_unique<FurnitureConfigRead>(documents.furniture);
+    life.bind(*s->furnitureConfigRead);
     s->uiActing = std::make_unique<Module_UIActing>(bus, engine.panels(), settings.m_SceneIndexSetttings,
                                                     *s->dataInGame, engine.routines(), engine.tweens(),
                                                     engine.audio(), engine.random());
@@ -129,7 +138,11 @@ std::unique_ptr<InitSceneServices> InstallInitScene(Engine& engine, const GameSe
                                                         *s->unlockObjFacade, *s->levelFacade);
     life.bind(*s->dataActing);
     life.bind(*s->unlockObjFacade);
-    // StoreFacade, FurnitureInitialization, FurnitureFacade
+    // StoreFacade
+    s->furnitureInitialization = std::make_unique<FurnitureInitialization>(*s->dataSave);
+    life.bind(*s->furnitureInitialization);
+    s->furnitureFacade = std::make_unique<FurnitureFacade>(bus, *s->dataSave, *s->furnitureConfigRead);
+    life.bind(*s->furnitureFacade);
     s->specialEvent = std::make_unique<Module_SpecialEvent>(*s->levelFacade, *s->unlockObjFacade);
     s->unlockObjFacade->Construct(*s->specialEvent);
     s->sound = std::make_unique<Module_Sound>(*s->dataSave, engine.audio());

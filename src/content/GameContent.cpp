@@ -7,6 +7,7 @@
 #include "content/RoomContent.h"
 #include "content/ToolContent.h"
 #include "content/effects/EffectContent.h"
+#include "content/furniture/FurnitureModels.h"
 #include "content/timeline/TimeLineContent.h"
 
 namespace atelier {
@@ -19,6 +20,7 @@ void RegisterGameContent(ContentRegistry& registry) {
     content::registerAccessoryContent(registry);
     content::registerTimeLineContent(registry);
     content::registerToolContent(registry);
+    content::registerFurnitureContent(registry);
     // The plain cloth material the printing step copies a garment's look onto.
     registry.addMaterial("Mat_Cloth_Normal",
                          [](Resources&) { return content::toon(Color::white(), content::clothLook()); });

@@ -258,7 +258,7 @@ TEST(UIStartPanel, SideButtonsOfScreensNotInTheGameYetStayHidden) {
     s.modelEntered();
     s.h.advance(1.0);
     EXPECT_FALSE(s.shown("Btn_Store"));
-    EXPECT_FALSE(s.shown("Btn_Furniture"));
+    EXPECT_TRUE(s.shown("Btn_Furniture")) << "the shop room is part of the game";
     EXPECT_TRUE(s.shown("Btn_Settings"));
     EXPECT_FALSE(s.h.tap("Btn_Store"));
 }

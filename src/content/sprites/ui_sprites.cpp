@@ -6,6 +6,7 @@ std::optional<SpritePicture> BuildUiSprite(std::string_view name) {
     if (auto picture = BuildWidgetSprite(name)) return picture;
     if (auto picture = BuildObjectSprite(name)) return picture;
     if (auto picture = BuildScreenSprite(name)) return picture;
+    if (auto picture = BuildFurnitureSprite(name)) return picture;
     return BuildLevelSprite(name);
 }
 

@@ -18,6 +18,8 @@ std::optional<SpritePicture> BuildWidgetSprite(std::string_view name);  // butto
 std::optional<SpritePicture> BuildObjectSprite(std::string_view name);  // unlockable objects and tools
 std::optional<SpritePicture> BuildLevelSprite(std::string_view name);   // targets, orders, makeup, furniture
 std::optional<SpritePicture> BuildScreenSprite(std::string_view name);  // start and playing screens
+// "FurnitureIcon_" + a furniture template: the buy buttons' pictures (content/furniture/).
+std::optional<SpritePicture> BuildFurnitureSprite(std::string_view name);
 
 // The picture of accessory "Makeup_N" in the makeup choice row (a gift for a number without one).
 SpritePicture AccessoryPicture(int number);
