@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/MainSceneInstaller.h"
+#include "meta/FurnitureConfig.h"
 #include "meta/FurnitureCreate.h"
 #include "platform/headless/headless_display.h"
 #include "platform/math/vector_math.h"
@@ -67,6 +68,39 @@ TEST(FurnitureRoomScreenshot, EightPurchasesFurnishTheRoom) {
         camera.setRotation(eulerToRotation({euler.x, yaw, 0.0f}));
         KeepScreenshot(Shot(h, display),
                        "furniture_room_yaw" + std::to_string(static_cast<int>(yaw)) + ".png");
+    }
+}
+
+}  // namespace
+}  // namespace atelier
+
+namespace atelier {
+namespace {
+
+TEST(FurnitureRoomScreenshot, TheCompleteRoom) {
+    testing::GameHarness h;
+    HeadlessDisplay display({720, 1280});
+    h.engine.setDisplay(&display);
+    for (const char* key : {"FurnitureLevelOfLeft", "FurnitureLevelMiddle", "FurnitureLevelOfRight"})
+        h.memoryStore.setInt(key, 9);
+    h.memoryStore.setString("ListOfFurnitureShowOfLeft", "5_8_6_7");
+    h.memoryStore.setString("ListOfFurnitureShowOfMiddle", "7_5_8_6");
+    h.memoryStore.setString("ListOfFurnitureShowOfRight", "5_7_8_6");
+    ASSERT_TRUE(testing::RunToPanel(h, UIStartPanel::kName));
+    FurnitureCreate& create = *h.game->mainScene()->furnitureCreate;
+    for (FurnitureLocation location : kFurnitureLocations)
+        for (int slot = 0; slot < 4; ++slot)
+            EXPECT_EQ(create.Slot(location, slot)->childCount(), 1u) << enumName(location) << " " << slot;
+    h.engine.bus().publish(Event_UI_OpenFurniturePanel{});
+    h.advance(0.6);
+    h.engine.panels().close(UIFurniturePanel::kName);
+    Transform& camera = h.game->mainScene()->stage.virtualCameras->child(
+        static_cast<std::size_t>(CameraType::UI_Furniture));
+    const Vector3 euler = rotationToEuler(camera.rotation());
+    for (float yaw : {-40.0f, 0.0f, 40.0f}) {
+        camera.setRotation(eulerToRotation({euler.x, yaw, 0.0f}));
+        KeepScreenshot(testing::Shot(h, display),
+                       "furniture_room_complete_yaw" + std::to_string(static_cast<int>(yaw)) + ".png");
     }
 }
 
