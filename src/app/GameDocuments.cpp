@@ -1,6 +1,8 @@
 #include "app/GameDocuments.h"
 
+#include "content/GameContent.h"
 #include "level/config/GameConfigDocument.h"
+#include "meta/FurnitureConfigDocument.h"
 #include "meta/UnlockObjConfigDocument.h"
 
 namespace atelier {
@@ -12,6 +14,10 @@ GameDocuments LoadGameDocuments(const std::filesystem::path& dataFolder) {
     documents.gameConfig = ReadGameConfig(gameConfig);
     for (DocumentIssue& issue : gameConfig.issues()) issues.push_back(std::move(issue));
     documents.unlockObjs = LoadUnlockObjDocuments(dataFolder, issues);
+    // Every item must be a piece the game builds.
+    documents.furniture = LoadFurnitureConfig(dataFolder, issues, [](std::string_view name) {
+        return GameContent()->contains(AssetKind::Template, name);
+    });
     ThrowIfAny(std::move(issues));
     return documents;
 }

@@ -2,16 +2,17 @@
 #include <filesystem>
 
 #include "level/config/GameConfig.h"
+#include "meta/FurnitureConfig.h"
 #include "meta/UnlockObjConfig.h"
 
 namespace atelier {
 
-// The JSON documents of a data folder, read and checked before the first scene. The unlock-object and
-// furniture documents join here when their readers are built.
+// The JSON documents of a data folder, read and checked before the first scene.
 struct GameDocuments {
     GameConfig gameConfig;  // GameConfig.json
     // UnlockObjConfigWithProgressBar.json, UnlockObjConfigWithModelsTake.json, UnlockObjConfigWith1Of3.json
     UnlockObjDocuments unlockObjs;
+    FurnitureConfig furniture;  // FurnitureConfig.json
 };
 
 // Reads every document of the folder; the faults of all of them throw as one DocumentError.

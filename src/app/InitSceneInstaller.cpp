@@ -10,6 +10,7 @@
 #include "screens/UIBlackMaskPanel.h"
 #include "screens/UIDayRewardPanel.h"
 #include "screens/UIEffectPanel.h"
+#include "screens/UIFurniturePanel.h"
 #include "screens/UILoadingPanel.h"
 #include "screens/UILotteryPanel.h"
 #include "screens/UIModelsTakeObjPanel.h"
@@ -84,6 +85,12 @@ void RegisterInitScenePanels(Engine& engine, InitSceneServices& s) {
     });
     engine.panels().registerPanel(UIUnlockSuccessPanel::kName,
                                   [&engine] { return std::make_unique<UIUnlockSuccessPanel>(engine); });
+    // The shop room's screen.
+    engine.panels().registerPanel(UIFurniturePanel::kName, [&engine, services] {
+        return std::make_unique<UIFurniturePanel>(UIFurniturePanel::Services{
+            engine.bus(), engine.routines(), engine.timers(), engine.tweens(), engine.audio(),
+            engine.panels().atlases(), *services->dataSave, *services->furnitureFacade});
+    });
     // The success screen photographs the stage through the play scene's photo service, once it is up.
     engine.panels().registerPanel(UISuccessPanel::kName, [&engine, services] {
         return std::make_unique<UISuccessPanel>(
@@ -146,6 +153,8 @@ std::unique_ptr<InitSceneServices> InstallInitScene(Engine& engine, const GameSe
     life.bind(*s->gameConfigRead);
     s->unlockObjConfigRead = std::make_unique<UnlockObjConfigRead>(documents.unlockObjs);
     life.bind(*s->unlockObjConfigRead);
+    s->furnitureConfigRead = std::make_unique<FurnitureConfigRead>(documents.furniture);
+    life.bind(*s->furnitureConfigRead);
     s->uiActing = std::make_unique<Module_UIActing>(bus, engine.panels(), settings.m_SceneIndexSetttings,
                                                     *s->dataInGame, engine.routines(), engine.tweens(),
                                                     engine.audio(), engine.random());
@@ -161,7 +170,10 @@ std::unique_ptr<InitSceneServices> InstallInitScene(Engine& engine, const GameSe
     life.bind(*s->dataActing);
     life.bind(*s->unlockObjFacade);
     s->storeFacade = std::make_unique<StoreFacade>(*s->dataSave);  // plain: reads the saved lists
-    // StoreFacade, FurnitureInitialization, FurnitureFacade
+    s->furnitureInitialization = std::make_unique<FurnitureInitialization>(*s->dataSave);
+    life.bind(*s->furnitureInitialization);
+    s->furnitureFacade = std::make_unique<FurnitureFacade>(bus, *s->dataSave, *s->furnitureConfigRead);
+    life.bind(*s->furnitureFacade);
     s->specialEvent = std::make_unique<Module_SpecialEvent>(*s->levelFacade, *s->unlockObjFacade);
     s->unlockObjFacade->Construct(*s->specialEvent);
     s->sound = std::make_unique<Module_Sound>(*s->dataSave, engine.audio());

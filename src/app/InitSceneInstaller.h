@@ -20,6 +20,9 @@
 #include "level/LevelShowIndex.h"
 #include "level/Module_AtlasLoader.h"
 #include "level/Module_IdConvertResName.h"
+#include "meta/FurnitureConfigRead.h"
+#include "meta/FurnitureFacade.h"
+#include "meta/FurnitureInitialization.h"
 #include "meta/Module_SpecialEvent.h"
 #include "meta/StoreFacade.h"
 #include "meta/UnlockObjConfigRead.h"
@@ -60,14 +63,15 @@ struct InitSceneServices {
     std::unique_ptr<Module_Vibration> vibration;
     std::unique_ptr<GameConfigRead> gameConfigRead;
     std::unique_ptr<UnlockObjConfigRead> unlockObjConfigRead;
-    // FurnitureConfigRead
+    std::unique_ptr<FurnitureConfigRead> furnitureConfigRead;
     std::unique_ptr<Module_UIActing> uiActing;
     std::unique_ptr<Module_DataActing> dataActing;
     std::unique_ptr<LevelFacade> levelFacade;
     std::unique_ptr<Module_IdConvertResName> idConvertResName;
     std::unique_ptr<UnlockObjFacade> unlockObjFacade;
     std::unique_ptr<StoreFacade> storeFacade;
-    // StoreFacade, FurnitureInitialization, FurnitureFacade
+    std::unique_ptr<FurnitureInitialization> furnitureInitialization;
+    std::unique_ptr<FurnitureFacade> furnitureFacade;
     std::unique_ptr<Module_SpecialEvent> specialEvent;
     std::unique_ptr<Module_Sound> sound;
     std::unique_ptr<LevelShowIndex> levelShowIndex;

@@ -3,6 +3,7 @@
 #include "app/InitSceneInstaller.h"
 #include "platform/engine/engine.h"
 #include "platform/render/camera.h"
+#include "shared/records/CameraType.h"
 
 namespace atelier {
 
@@ -74,6 +75,11 @@ std::unique_ptr<MainSceneServices> InstallMainScene(Engine& engine, const GameSe
         rooms->Construct(*s->roomCreate, engine.timers());
         life.bind(*rooms);
     }
+    s->furnitureCreate = std::make_unique<FurnitureCreate>(
+        FurnitureCreate::Services{engine.scene(), *initScene.resources, engine.routines(), engine.timers(),
+                                  engine.tweens(), engine.audio()},
+        *initScene.furnitureFacade, s->stage.roomFacade);
+    life.bind(*s->furnitureCreate);
 
     life.bind(*s->controller);
     s->inputHandler = std::make_unique<PlayerInputHandler>(*s->inputState, engine.pointer());
@@ -93,6 +99,16 @@ std::unique_ptr<MainSceneServices> InstallMainScene(Engine& engine, const GameSe
         settings.m_GameMainSettings, *s->light, levelFacade, *initScene.specialEvent, s->stage.modelParent);
     life.bind(*s->stageActing);
     life.bind(*s->effect);
+    // The shop room's camera: the furniture preset of the stage's virtual cameras.
+    Ref<Transform> furnitureCamera;
+    if (Transform* cameras = s->stage.virtualCameras.get();
+        cameras && cameras->childCount() > static_cast<std::size_t>(CameraType::UI_Furniture))
+        furnitureCamera = Ref<Transform>(&cameras->child(static_cast<std::size_t>(CameraType::UI_Furniture)));
+    s->furnitureCameraWalk = std::make_unique<FurnitureCameraWalk>(
+        FurnitureCameraWalk::Services{bus, engine.timers(), engine.routines(), engine.tweens(),
+                                      engine.clock()},
+        *s->inputState, furnitureCamera);
+    life.bind(*s->furnitureCameraWalk);
     s->gameSceneInit = std::make_unique<Module_GameSceneInit>(engine.timers(), bus);
     life.bind(*s->gameSceneInit);
     return s;

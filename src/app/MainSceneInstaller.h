@@ -7,6 +7,7 @@
 #include "app/settings/GameSettingsInstaller.h"
 #include "character/ModelCreate.h"
 #include "character/ModelFacade.h"
+#include "feedback/FurnitureCameraWalk.h"
 #include "feedback/Module_Effect.h"
 #include "feedback/Module_Light.h"
 #include "feedback/Module_Screenshot.h"
@@ -19,6 +20,7 @@
 #include "level/PlayerInputState.h"
 #include "level/RoomCreate.h"
 #include "level/StepConstructions.h"
+#include "meta/FurnitureCreate.h"
 #include "platform/engine/service_lifecycle.h"
 #include "steps/cut/TimeLineFacade.h"
 
@@ -43,7 +45,7 @@ struct MainSceneServices {
     std::unique_ptr<LevelCreate> levelCreate;
     // The stage's RoomFacade is bound right after the room builder.
     std::unique_ptr<RoomCreate> roomCreate;
-    // FurnitureCreate.
+    std::unique_ptr<FurnitureCreate> furnitureCreate;
     std::unique_ptr<PlayProcessStateFactory> stateFactory;
     // Each step kind's branch of level construction.
     std::unique_ptr<StepConstructions> stepConstructions;
@@ -55,7 +57,7 @@ struct MainSceneServices {
     std::unique_ptr<Module_Effect> effect;
     std::unique_ptr<Module_Screenshot> screenshot;
     std::unique_ptr<Module_Light> light;
-    // FurnitureCameraWalk.
+    std::unique_ptr<FurnitureCameraWalk> furnitureCameraWalk;
     std::unique_ptr<Module_GameSceneInit> gameSceneInit;
 };
 

@@ -34,7 +34,7 @@ const std::array<Preset, 10>& presets() {
         {CameraType::Game_PuzzleSuccess, {0.0f, 1.75f, -0.6f}, {0.0f, 0.79f, 0.15f}, 45.0f},
         {CameraType::Game_DyeNailsDefault, {-1.21f, 1.17f, -0.58f}, {-1.21f, 1.06f, 0.28f}, 44.0f},
         {CameraType::Game_FurDefault, {0.0f, 1.0f, -1.6f}, {0.0f, 0.9f, 0.2f}, 50.0f},
-        {CameraType::UI_Furniture, {0.0f, 101.75f, -2.3f}, {0.0f, 100.85f, 1.0f}, 55.0f},
+        {CameraType::UI_Furniture, {0.0f, 101.9f, -2.5f}, {0.0f, 100.9f, 1.2f}, 62.0f},
     }};
     return table;
 }

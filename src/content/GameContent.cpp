@@ -9,6 +9,7 @@
 #include "content/ShowcaseToolContent.h"
 #include "content/ToolContent.h"
 #include "content/effects/EffectContent.h"
+#include "content/furniture/FurnitureModels.h"
 #include "content/timeline/TimeLineContent.h"
 
 namespace atelier {
@@ -23,6 +24,7 @@ void RegisterGameContent(ContentRegistry& registry) {
     content::registerToolContent(registry);
     content::registerShowcaseToolContent(registry);
     content::registerCoinJarContent(registry);
+    content::registerFurnitureContent(registry);
     // The plain cloth material the printing step copies a garment's look onto.
     registry.addMaterial("Mat_Cloth_Normal",
                          [](Resources&) { return content::toon(Color::white(), content::clothLook()); });

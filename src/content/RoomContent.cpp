@@ -290,20 +290,40 @@ GameObject& spa(Scene& scene) {
 }
 
 // ---- Furniture_Base: three places of four slots in the shop ----
+// Left and Right stand against the side walls, turned towards the room; Middle stands at the back wall,
+// either side of the window. Floor slots face the room with their back to the wall; wall slots sit on the
+// wall's face, turned flat to it; Left's and Right's slot 3 lies on the floor in front of them.
 GameObject& furnitureBase(Scene& scene) {
     GameObject& root = scene.createObject("Furniture_Base");
+    struct Slot {
+        Vector3 at;
+        float yaw;
+    };
     struct Place {
         const char* name;
         Vector3 at;
         float yaw;
+        Slot slots[4];
     };
     const Place places[] = {
-        {"Left", {-1.75f, 0, 0.7f}, -70}, {"Middle", {0, 0, 1.85f}, 0}, {"Right", {1.75f, 0, 0.7f}, 70}};
+        {"Left",
+         {-2.0f, 0, 0.25f},
+         -60,
+         {{{-0.6f, 0, 0}, 0}, {{0.6f, 0, 0}, 0}, {{-0.31f, 1.5f, 0.537f}, -30}, {{0, 0, -0.5f}, 0}}},
+        {"Middle",
+         {0, 0, 2.05f},
+         0,
+         {{{-1.0f, 0, 0}, 0}, {{1.0f, 0, 0}, 0}, {{-1.12f, 1.8f, 0.49f}, 0}, {{1.12f, 1.8f, 0.49f}, 0}}},
+        {"Right",
+         {2.0f, 0, 0.25f},
+         60,
+         {{{-0.6f, 0, 0}, 0}, {{0.6f, 0, 0}, 0}, {{0.31f, 1.5f, 0.537f}, 30}, {{0, 0, -0.5f}, 0}}},
+    };
     for (const Place& place : places) {
         GameObject& location = anchor(scene, root.transform(), place.name, place.at, {0, place.yaw, 0});
-        const Vector3 slots[] = {{-0.55f, 0, 0}, {0.55f, 0, 0}, {0, 1.35f, 0.1f}, {0, 0, -0.55f}};
         for (int i = 0; i < 4; ++i)
-            anchor(scene, location.transform(), "Slot_" + std::to_string(i), slots[i]);
+            anchor(scene, location.transform(), "Slot_" + std::to_string(i), place.slots[i].at,
+                   {0, place.slots[i].yaw, 0});
     }
     return root;
 }
@@ -341,23 +361,7 @@ void buildShop(Scene& scene, Transform& parent) {
     for (int i = 0; i < 5; ++i)
         prop(scene, sign.transform(), "Star", sphere(0.04f, 10, 6), unlit(hex(0xFFF2A8)),
              {-0.4f + 0.2f * static_cast<float>(i), 0, -0.04f});
-    // A counter and shelves of folded clothes at the sides, clear of the furniture places.
-    prop(scene, root, "Counter", roundedBox({0.9f, 0.9f, 0.45f}, 0.04f), toon(hex(0xFFFFFF), propLook()),
-         {1.7f, 0.45f, 2.1f});
-    prop(scene, root, "CounterTop", roundedBox({0.96f, 0.05f, 0.5f}, 0.02f), toon(hex(0xF6C453), propLook()),
-         {1.7f, 0.92f, 2.1f});
-    static const std::uint32_t folded[] = {0x7FC8F8, 0xFF8FB1, 0xFFD36E, 0xA58BF0, 0x7ED9A4, 0xFFA26B};
-    for (int shelf = 0; shelf < 3; ++shelf) {
-        const float y = 0.6f + 0.55f * static_cast<float>(shelf);
-        prop(scene, root, "Shelf", box({1.0f, 0.04f, 0.35f}), toon(hex(0xE8C08A), propLook()),
-             {-1.75f, y, 2.35f});
-        for (int i = 0; i < 3; ++i)
-            prop(scene, root, "Folded", roundedBox({0.24f, 0.1f, 0.26f}, 0.03f),
-                 toon(hex(folded[(shelf * 3 + i) % 6]), clothLook()),
-                 {-2.05f + 0.3f * static_cast<float>(i), y + 0.07f, 2.35f});
-    }
-    plant(scene, root, {-2.3f, 0, 1.6f}, 1.3f);
-    plant(scene, root, {2.3f, 0, 1.4f}, 1.3f);
+    // The sides stay free for the furniture the player buys (Furniture_Base).
     prop(scene, root, "Lamp", sphere(0.14f, 20, 10), unlit(hex(0xFFF3C4)), {0, 3.6f, 0.6f});
 }
 

@@ -37,6 +37,8 @@ void AutoplayBot::attach() {
     Module_DataInGame& data = *services->dataInGame;
     _engine.bus().subscribe<Event_GameStateChange>([this](const Event_GameStateChange& message) {
         noteProgress();
+        if (message._GameStateChange == GameStateChange::Success && _game.initScene()->levelShowIndex)
+            _furniture.LevelWon(*_game.initScene()->levelShowIndex);
         if (message._GameStateChange != GameStateChange::NextLevelPart1) return;
         ++_credited;
         if (_options.levels > 0 && _credited >= _options.levels && _outcome == Outcome::Playing)
@@ -93,6 +95,7 @@ void AutoplayBot::beforeFrame() {
     if (meetUnlockScreens()) return;
     if (tapWhenReady("Btn_Claim")) return;
     if (_rewardScreens.Play(_engine.panels(), *this)) return;
+    if (_furniture.Act(_engine.panels(), [this](const char* name) { return tapWhenReady(name); })) return;
     if (tapWhenReady("Btn_VIP_Close")) return;
     if (tapWhenReady("Btn_Start")) return;
     if (playStep()) return;

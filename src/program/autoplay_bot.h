@@ -9,6 +9,7 @@
 #include "platform/core/disposable.h"
 #include "platform/random/random_source.h"
 #include "program/reward_screens_bot.h"
+#include "program/furniture_bot.h"
 #include "steps/StepBot.h"
 
 namespace atelier {
@@ -103,6 +104,8 @@ class AutoplayBot : private IStepBotHand {
     bool _unlockAsked = false;
     // When each thing the bot might tap was first seen tappable (reset when it goes away).
     std::map<std::string, double> _seenSince;
+    // The visits to the shop room after big levels.
+    FurnitureBot _furniture;
 };
 
 }  // namespace atelier

@@ -12,13 +12,25 @@ TEST(InitSceneInstaller, InitialisesGameManagerSceneChangeAndInitFirstThenBindin
     h.start();
     const InitSceneServices& s = *h.game->initScene();
     // The explicit orders first; every other service in binding order.
-    const std::vector<IInitializable*> expected = {
-        s.gameManager.get(), s.sceneChange.get(),    s.init.get(),
-        s.dataSave.get(),    s.atlasLoader.get(),    s.sdkInit.get(),
-        s.vibration.get(),   s.gameConfigRead.get(), s.unlockObjConfigRead.get(),
-        s.uiActing.get(),    s.dataActing.get(),     s.unlockObjFacade.get(),
-        s.sound.get(),       s.levelShowIndex.get(), s.ads.get(),
-        s.sdkMax.get()};
+    const std::vector<IInitializable*> expected = {s.gameManager.get(),
+                                                   s.sceneChange.get(),
+                                                   s.init.get(),
+                                                   s.dataSave.get(),
+                                                   s.atlasLoader.get(),
+                                                   s.sdkInit.get(),
+                                                   s.vibration.get(),
+                                                   s.gameConfigRead.get(),
+                                                   s.unlockObjConfigRead.get(),
+                                                   s.furnitureConfigRead.get(),
+                                                   s.uiActing.get(),
+                                                   s.dataActing.get(),
+                                                   s.unlockObjFacade.get(),
+                                                   s.furnitureInitialization.get(),
+                                                   s.furnitureFacade.get(),
+                                                   s.sound.get(),
+                                                   s.levelShowIndex.get(),
+                                                   s.ads.get(),
+                                                   s.sdkMax.get()};
     EXPECT_EQ(s.lifecycle.initializationOrder(), expected);
 }
 
@@ -48,8 +60,9 @@ TEST(MainSceneInstaller, ControllerEntersStartAndInputRefreshesBeforeTheStepUpda
     MainSceneServices& s = *h.game->mainScene();
     const std::vector<IInitializable*> expected = {
         s.virtualCamera.get(), s.modelFacade.get(), s.modelCreate.get(),      s.levelManager.get(),
-        s.levelCreate.get(),   s.roomCreate.get(),  s.stage.roomFacade.get(), s.controller.get(),
-        s.stageActing.get(),   s.effect.get(),      s.gameSceneInit.get()};
+        s.levelCreate.get(),   s.roomCreate.get(),  s.stage.roomFacade.get(), s.furnitureCreate.get(),
+        s.controller.get(),    s.stageActing.get(), s.effect.get(),           s.furnitureCameraWalk.get(),
+        s.gameSceneInit.get()};
     EXPECT_EQ(s.lifecycle.initializationOrder(), expected);
     EXPECT_EQ(s.lifecycle.initializationOrder().back(), s.gameSceneInit.get())
         << "the main scene's last service";

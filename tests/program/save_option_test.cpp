@@ -64,9 +64,10 @@ const std::vector<std::pair<const char*, StoredValue>> kDefaults = {
     {"FurnitureLevelOfLeft", 1},
     {"FurnitureLevelMiddle", 1},
     {"FurnitureLevelOfRight", 1},
-    {"ListOfFurnitureShowOfLeft", std::string("")},
-    {"ListOfFurnitureShowOfMiddle", std::string("")},
-    {"ListOfFurnitureShowOfRight", std::string("")},
+    // The furniture service gives every location its four empty slots at start-up.
+    {"ListOfFurnitureShowOfLeft", std::string("-1_-1_-1_-1")},
+    {"ListOfFurnitureShowOfMiddle", std::string("-1_-1_-1_-1")},
+    {"ListOfFurnitureShowOfRight", std::string("-1_-1_-1_-1")},
     {"NowUnlockPercent", 100},
     {"IndexOfUnlockObjWithProgressBar", 1},
     {"IndexOfUnlockObjWithModelsTake", 1},

@@ -252,15 +252,14 @@ TEST(UIStartPanel, SideButtonsOpenTheirScreens) {
     }
 }
 
-TEST(UIStartPanel, SideButtonsOfScreensNotInTheGameYetStayHidden) {
+TEST(UIStartPanel, SideButtonsShowForEveryScreenOfTheGame) {
     StartScreen s(1, 1, testing::AdsNeverReady(), false);
     ASSERT_TRUE(s.panel);
     s.modelEntered();
     s.h.advance(1.0);
     EXPECT_TRUE(s.shown("Btn_Store")) << "the store is part of the game";
-    EXPECT_FALSE(s.shown("Btn_Furniture"));
+    EXPECT_TRUE(s.shown("Btn_Furniture")) << "the shop room is part of the game";
     EXPECT_TRUE(s.shown("Btn_Settings"));
-    EXPECT_FALSE(s.h.tap("Btn_Furniture"));
 }
 
 TEST(UIStartPanel, HiddenPanelTakesNoTouches) {

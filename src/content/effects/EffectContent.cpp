@@ -416,6 +416,46 @@ GameObject& buildVipMoney(Resources& resources, Scene& templates) {
     return root;
 }
 
+// The sparkle round a piece of furniture as it grows into the shop room: a burst of gold and white stars
+// that rise and fade, and a few slow glints. Sizes in metres; the builder removes it after 2 s.
+GameObject& buildUpgrade(Resources& resources, Scene& templates) {
+    GameObject& root = templates.createObject("Effect_Upgrade");
+    auto& burst = worldParticles(resources, templates, "Burst", root.transform(), kSparkMaterial);
+    burst.looping = false;
+    burst.duration = 0.5f;
+    burst.bursts = {{0.0f, 28}};
+    burst.rateOverTime = 0.0f;
+    burst.shapeRadius = 0.35f;
+    burst.direction = {0.0f, 1.0f, 0.0f};
+    burst.coneAngle = 60.0f;
+    burst.startSpeed = {0.4f, 1.0f};
+    burst.startLifetime = {0.6f, 1.1f};
+    burst.startSize = {0.05f, 0.12f};
+    burst.startRotation = {0.0f, 360.0f};
+    burst.spinSpeed = {-180.0f, 180.0f};
+    burst.startColor = gold();
+    burst.startColorAlt = Color::white();
+    burst.gravity = -0.2f;
+    burst.drag = 1.6f;
+    burst.fadeStart = 0.5f;
+    burst.maxParticles = 40;
+
+    auto& glints = worldParticles(resources, templates, "Glints", root.transform(), kSparkMaterial);
+    glints.looping = false;
+    glints.duration = 1.0f;
+    glints.rateOverTime = 14.0f;
+    glints.shapeRadius = 0.45f;
+    glints.startSpeed = {0.0f, 0.15f};
+    glints.startLifetime = {0.4f, 0.8f};
+    glints.startSize = {0.04f, 0.08f};
+    glints.startColor = pink();
+    glints.startColorAlt = Color::white();
+    glints.growIn = 0.3f;
+    glints.fadeStart = 0.4f;
+    glints.maxParticles = 20;
+    return root;
+}
+
 }  // namespace
 
 void registerEffectContent(ContentRegistry& registry) {
@@ -456,6 +496,7 @@ void registerEffectContent(ContentRegistry& registry) {
     registry.addTemplate("Effect_Scissor", buildScissor);
     registry.addTemplate("Effect_VipMoney", buildVipMoney);
     registry.addTemplate("Effect_CoinEffect", buildCoinEffect);
+    registry.addTemplate("Effect_Upgrade", buildUpgrade);
 }
 
 }  // namespace atelier::content

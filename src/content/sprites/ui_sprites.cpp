@@ -8,6 +8,7 @@ std::optional<SpritePicture> BuildUiSprite(std::string_view name) {
     if (auto picture = BuildScreenSprite(name)) return picture;
     if (auto picture = BuildUnlockSprite(name)) return picture;
     if (auto picture = BuildRewardSprite(name)) return picture;
+    if (auto picture = BuildFurnitureSprite(name)) return picture;
     return BuildLevelSprite(name);
 }
 

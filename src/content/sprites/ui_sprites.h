@@ -20,6 +20,8 @@ std::optional<SpritePicture> BuildLevelSprite(std::string_view name);   // targe
 std::optional<SpritePicture> BuildScreenSprite(std::string_view name);  // start and playing screens
 std::optional<SpritePicture> BuildUnlockSprite(std::string_view name);  // the unlock screens
 std::optional<SpritePicture> BuildRewardSprite(std::string_view name);  // big-level reward, lottery, reel
+// "FurnitureIcon_" + a furniture template: the buy buttons' pictures (content/furniture/).
+std::optional<SpritePicture> BuildFurnitureSprite(std::string_view name);
 
 // The picture of accessory "Makeup_N" in the makeup choice row (a gift for a number without one).
 SpritePicture AccessoryPicture(int number);
