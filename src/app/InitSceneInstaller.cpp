@@ -3,6 +3,7 @@
 #include "app/StepKindsInstaller.h"
 
 #include "app/GameDocuments.h"
+#include "components/ModelView.h"
 #include "content/GameContent.h"
 #include "content/sounds/game_sounds.h"
 #include "content/sprites/ui_sprites.h"
@@ -42,7 +43,15 @@ void RegisterInitScenePanels(Engine& engine, InitSceneServices& s) {
                                                   engine.panels().atlases());
     });
     engine.panels().registerPanel(UIEffectPanel::kName, [&engine, services] {
-        return std::make_unique<UIEffectPanel>(*services->resources, engine.random());
+        // The praise words keep off the face of the model being dressed.
+        return std::make_unique<UIEffectPanel>(
+            *services->resources, engine.random(), &engine.panels().canvas(),
+            [services]() -> std::optional<ScreenBox> {
+                Camera* camera = services->mainCamera.get();
+                ModelView* model = services->levelModel ? services->levelModel().get() : nullptr;
+                if (!camera || !model) return std::nullopt;
+                return HeadOnScreen(*model, *camera);
+            });
     });
     engine.panels().registerPanel(UITutorialsPanel::kName, [&engine, services] {
         // The hand points at the stage through its main camera, once the main scene has built it.
