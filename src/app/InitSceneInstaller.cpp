@@ -3,6 +3,7 @@
 #include "app/StepKindsInstaller.h"
 
 #include "app/GameDocuments.h"
+#include "app/LevelTargetLooks.h"
 #include "components/ModelView.h"
 #include "content/GameContent.h"
 #include "content/sounds/game_sounds.h"
@@ -23,11 +24,11 @@ namespace atelier {
 namespace {
 
 // The content the first scene's screens draw, and the screens themselves, made when first opened.
-void RegisterInitScenePanels(Engine& engine, InitSceneServices& s) {
+void RegisterInitScenePanels(Engine& engine, InitSceneServices& s, const GameDocuments& documents) {
     // The game's sounds, built when first played.
     registerGameSounds(engine.audio().clips());
-    // The UI's pictures ("SpriteAtlas_UI"), drawn when first asked for.
-    content::RegisterUiAtlas(engine.panels().atlases());
+    // The UI's pictures ("SpriteAtlas_UI"), drawn when first asked for; each level's target shows what it makes.
+    content::RegisterUiAtlas(engine.panels().atlases(), LevelTargetLooksOf(documents.gameConfig));
 
     // The screens of start-up.
     engine.panels().registerPanel(UILoadingPanel::kName, [&engine] {
@@ -155,7 +156,7 @@ std::unique_ptr<InitSceneServices> InstallInitScene(Engine& engine, const GameSe
     life.bind(*s->ads);
     life.bind(*s->sdkMax);
 
-    RegisterInitScenePanels(engine, *s);
+    RegisterInitScenePanels(engine, *s, documents);
     return s;
 }
 

@@ -56,6 +56,23 @@ const std::array<Design, 12>& designs() {
     return table;
 }
 
+}  // namespace
+
+std::optional<GarmentSketch> SketchOfGarment(int number) {
+    if (number < 1 || number > static_cast<int>(designs().size())) return std::nullopt;
+    const Design& d = designs()[static_cast<std::size_t>(number - 1)];
+    GarmentSketch sketch;
+    sketch.top = hex(d.base);
+    sketch.accent = hex(d.accent);
+    sketch.bottom = d.bottomColor ? hex(d.bottomColor) : hex(d.base);
+    sketch.kind = d.bottom == Bottom::DressSkirt ? GarmentSketch::Kind::Dress
+                  : d.bottom == Bottom::Skirt    ? GarmentSketch::Kind::TopAndSkirt
+                                                 : GarmentSketch::Kind::TopAndTrousers;
+    return sketch;
+}
+
+namespace {
+
 // The pale cloth every unfinished garment starts from, with a faint tint of what it will become.
 Color plainCloth(std::uint32_t finished) {
     return Color::lerp(hex(0xF7F4F0), hex(finished), 0.12f);
