@@ -3,6 +3,8 @@
 #include "app/StepKindsInstaller.h"
 
 #include "app/GameDocuments.h"
+#include "app/LevelTargetLooks.h"
+#include "components/ModelView.h"
 #include "content/GameContent.h"
 #include "content/sounds/game_sounds.h"
 #include "content/sprites/ui_sprites.h"
@@ -29,11 +31,11 @@ namespace atelier {
 namespace {
 
 // The content the first scene's screens draw, and the screens themselves, made when first opened.
-void RegisterInitScenePanels(Engine& engine, InitSceneServices& s) {
+void RegisterInitScenePanels(Engine& engine, InitSceneServices& s, const GameDocuments& documents) {
     // The game's sounds, built when first played.
     registerGameSounds(engine.audio().clips());
-    // The UI's pictures ("SpriteAtlas_UI"), drawn when first asked for.
-    content::RegisterUiAtlas(engine.panels().atlases());
+    // The UI's pictures ("SpriteAtlas_UI"), drawn when first asked for; each level's target shows what it makes.
+    content::RegisterUiAtlas(engine.panels().atlases(), LevelTargetLooksOf(documents.gameConfig));
 
     // The screens of start-up.
     engine.panels().registerPanel(UILoadingPanel::kName, [&engine] {
@@ -49,7 +51,15 @@ void RegisterInitScenePanels(Engine& engine, InitSceneServices& s) {
                                                   engine.panels().atlases());
     });
     engine.panels().registerPanel(UIEffectPanel::kName, [&engine, services] {
-        return std::make_unique<UIEffectPanel>(*services->resources, engine.random());
+        // The praise words keep off the face of the model being dressed.
+        return std::make_unique<UIEffectPanel>(
+            *services->resources, engine.random(), &engine.panels().canvas(),
+            [services]() -> std::optional<ScreenBox> {
+                Camera* camera = services->mainCamera.get();
+                ModelView* model = services->levelModel ? services->levelModel().get() : nullptr;
+                if (!camera || !model) return std::nullopt;
+                return HeadOnScreen(*model, *camera);
+            });
     });
     engine.panels().registerPanel(UITutorialsPanel::kName, [&engine, services] {
         // The hand points at the stage through its main camera, once the main scene has built it.
@@ -190,7 +200,7 @@ std::unique_ptr<InitSceneServices> InstallInitScene(Engine& engine, const GameSe
     life.bind(*s->ads);
     life.bind(*s->sdkMax);
 
-    RegisterInitScenePanels(engine, *s);
+    RegisterInitScenePanels(engine, *s, documents);
     return s;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 
 #include "ads/Module_Ads.h"
@@ -41,6 +42,7 @@ namespace atelier {
 
 class Camera;
 class Engine;
+class ModelView;
 class IKeyValueStore;
 class IOutfitPhoto;
 struct GameDocuments;
@@ -92,6 +94,9 @@ struct InitSceneServices {
     // The stage's main camera, for first-scene screens that look at the stage (the tutorial hand); set by
     // the main scene's installer, empty before.
     Ref<Camera> mainCamera;
+    // The level's model (slot 0 of the model facade), for the screens that keep clear of her face; set by
+    // the main scene's installer, empty before.
+    std::function<Ref<ModelView>()> levelModel;
     // The outfit photo and its camera, for the success screen; set by the main scene's installer, empty
     // before.
     IOutfitPhoto* screenshot = nullptr;

@@ -22,6 +22,7 @@ std::unique_ptr<MainSceneServices> InstallMainScene(Engine& engine, const GameSe
     life.bind(*s->virtualCamera);
 
     s->modelFacade = std::make_unique<ModelFacade>(bus);
+    initScene.levelModel = [facade = s->modelFacade.get()] { return facade->m_Views[0]; };
     life.bind(*s->modelFacade);
     s->modelCreate = std::make_unique<ModelCreate>(bus, engine.scene(), *initScene.resources, *s->modelFacade,
                                                    s->stage.charactersPoint, engine.clock(), engine.audio());

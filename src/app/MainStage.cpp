@@ -22,10 +22,12 @@ struct Preset {
 
 // The presets, in CameraType order. Idle views frame the shop at height 100; the play views frame the
 // model at the origin and the rooms' tables; the furniture view stands in the middle of the shop.
+// The shop's view stands back far enough that the start screen's target card fits between the level strip
+// and her hair, and her shoes stay above the start button.
 const std::array<Preset, 10>& presets() {
     static const std::array<Preset, 10> table = {{
-        {CameraType::Idle_MainDefault, {0.0f, 101.12f, -3.3f}, {0.0f, 100.9f, 0.0f}, 38.0f},
-        {CameraType::Idle_MainChange, {0.0f, 101.05f, -2.6f}, {0.0f, 100.88f, 0.0f}, 38.0f},
+        {CameraType::Idle_MainDefault, {0.0f, 101.3f, -5.38f}, {0.0f, 101.13f, 0.0f}, 40.0f},
+        {CameraType::Idle_MainChange, {0.0f, 101.2f, -4.3f}, {0.0f, 101.05f, 0.0f}, 40.0f},
         // Head room above the model for hats and crowns, clear of the playing screen's title.
         {CameraType::Game_FocusWomanDefault, {0.0f, 1.12f, -2.9f}, {0.0f, 1.0f, 0.0f}, 42.0f},
         {CameraType::Game_FocusWomanHold, {0.0f, 1.12f, -1.75f}, {0.0f, 1.02f, 0.0f}, 36.0f},

@@ -77,6 +77,9 @@ void Module_UIActing::Initialize() {
         _panels.open(kDayRewardPanel, UILevel::PopUI, data);
     }) | addTo(_subscriptions);
     _bus.subscribe<Event_CollectCoin>([this](const Event_CollectCoin& message) {
+        // The counter waits for the coins; progress accounting saves the gain right after this.
+        if (auto* permanent = _panels.get<UIPermanentPanel>(UIPermanentPanel::kName))
+            permanent->M_HoldCounter(kCoinFlights);
         Run(CoinAnimationIE(message.m_StartPos));
     }) | addTo(_subscriptions);
     _bus.subscribe<Event_UnlockSuccess>([this](const Event_UnlockSuccess& message) {
@@ -209,6 +212,7 @@ Routine Module_UIActing::CoinAnimationIE(std::optional<Vector3> startPos) {
     Image* coin = permanent ? permanent->Img_Coin().get() : nullptr;
     if (!coin) {
         spdlog::warn("coins gained with no coin counter open; they do not fly");
+        for (int i = 0; i < kCoinFlights; ++i) CoinLanded();
         co_return;
     }
     const Vector3 end = coin->transform().position();
@@ -222,7 +226,10 @@ Routine Module_UIActing::CoinFlightIE(Vector3 start, Vector3 end) {
 
     auto* permanent = _panels.get<UIPermanentPanel>(UIPermanentPanel::kName);
     Image* picture = permanent ? permanent->Img_Coin().get() : nullptr;
-    if (!picture || !permanent->root()) co_return;
+    if (!picture || !permanent->root()) {
+        CoinLanded();  // a coin that cannot fly still counts
+        co_return;
+    }
     GameObject& root = *permanent->root();
     GameObject& copy = root.scene().instantiate(picture->gameObject(), &root.transform(), false);
     copy.setName("Coin_Flight");
@@ -238,10 +245,11 @@ Routine Module_UIActing::CoinFlightIE(Vector3 start, Vector3 end) {
     co_await seconds(_random.range(0.1f, 0.3f));
 
     const float flight = _random.range(0.5f, 1.0f);
-    if (!flying) co_return;
-    _tweens.start(moveWorld(flying->transform(), end, flight));
-    co_await seconds(flight);
-
+    if (flying) {
+        _tweens.start(moveWorld(flying->transform(), end, flight));
+        co_await seconds(flight);
+    }
+    CoinLanded();
     if (!flying) co_return;
     _tweens.start(scaleTo(flying->transform(), 1.5f, 0.3).setEase(Ease::InOutElastic));
     Event_PlayVibration vibration;
@@ -255,6 +263,10 @@ Routine Module_UIActing::CoinFlightIE(Vector3 start, Vector3 end) {
 Routine Module_UIActing::CloseMissingFurniturePanelIE() {
     co_await nextFrame();
     _bus.publish(Event_UI_ClsoeFurniturePanel{});
+}
+
+void Module_UIActing::CoinLanded() {
+    if (auto* permanent = _panels.get<UIPermanentPanel>(UIPermanentPanel::kName)) permanent->M_CoinLanded();
 }
 
 void Module_UIActing::Run(Routine routine) {

@@ -46,6 +46,8 @@ class Module_UIActing : public IInitializable {
     Routine CoinAnimationIE(std::optional<Vector3> startPos);
     Routine CoinFlightIE(Vector3 start, Vector3 end);
     Routine CloseMissingFurniturePanelIE();
+    // One flying coin has reached the counter (or will not fly): the counter counts its share up.
+    void CoinLanded();
     void ShowCoinGroup(bool show);
     // Runs a routine to its end; the service keeps it only while it runs.
     void Run(Routine routine);

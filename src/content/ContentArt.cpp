@@ -173,12 +173,35 @@ std::shared_ptr<Texture> printTexture(Print print, Color base, Color accent, int
     });
 }
 
-std::shared_ptr<Texture> fabricTexture(Color base, int size) {
+namespace {
+
+// The weave's light and shade at a texel: 1 is the cloth's own colour.
+float weaveShade(Weave weave, int x, int y) {
+    switch (weave) {
+        case Weave::Plain:
+            return ((x / 2 + y / 2) % 2 == 0) ? 1.0f : 0.965f;
+        case Weave::Twill:  // fine diagonal ridges
+            return ((x + y) / 3) % 2 == 0 ? 1.0f : 0.95f;
+        case Weave::Rib:  // knitted columns, each a soft ridge
+            return 0.9f + 0.1f * std::sin(static_cast<float>(x % 8) / 8.0f * 3.14159f);
+        case Weave::Linen:  // irregular slubs along the threads
+            return (((x / 2 + y / 2) % 2 == 0) ? 1.0f : 0.96f) * (0.94f + 0.06f * hash(x / 7, y));
+        case Weave::Waffle:  // raised squares between sunken lines
+            return (x % 12 < 2 || y % 12 < 2) ? 0.9f : 1.0f;
+        case Weave::Denim:  // a steep twill with lighter threads running through
+            return (((x * 2 + y) / 4) % 2 == 0 ? 1.0f : 0.86f) * (0.92f + 0.16f * hash(x, y / 3));
+    }
+    return 1.0f;
+}
+
+}  // namespace
+
+std::shared_ptr<Texture> fabricTexture(Color base, int size, Weave weave) {
     return draw(size, [=](float u, float v) {
         const int x = static_cast<int>(u * size), y = static_cast<int>(v * size);
-        const float weave = ((x / 2 + y / 2) % 2 == 0) ? 1.0f : 0.965f;
-        const float grain = 0.975f + 0.025f * hash(x, y);
-        return Color{base.r * weave * grain, base.g * weave * grain, base.b * weave * grain, 1.0f};
+        const float shade = weaveShade(weave, x, y) * (0.975f + 0.025f * hash(x, y));
+        return Color{std::min(1.0f, base.r * shade), std::min(1.0f, base.g * shade), std::min(1.0f, base.b * shade),
+                     1.0f};
     });
 }
 

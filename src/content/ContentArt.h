@@ -42,8 +42,10 @@ ToonLook propLook();
 // Fabric prints for finished garments, drawn on the CPU so that painting steps start from real pixels.
 enum class Print { Plain, Stripes, Dots, Checks, Flowers, Hearts, Zigzag };
 std::shared_ptr<Texture> printTexture(Print print, Color base, Color accent, int size = 256);
-// A pale woven cloth for unfinished garments.
-std::shared_ptr<Texture> fabricTexture(Color base, int size = 256);
+// How a cloth is woven or knitted, for the look of unfinished garments and plain pieces.
+enum class Weave { Plain, Twill, Rib, Linen, Waffle, Denim };
+// A woven cloth in `base`, its threads and grain in the weave's pattern.
+std::shared_ptr<Texture> fabricTexture(Color base, int size = 256, Weave weave = Weave::Plain);
 // An eye: white, iris with a darker ring, pupil, highlight and lashes along the top.
 std::shared_ptr<Texture> eyeTexture(Color iris, int size = 128);
 // Wood grain, tiles and wallpaper for the rooms.

@@ -56,9 +56,49 @@ const std::array<Design, 12>& designs() {
     return table;
 }
 
-// The pale cloth every unfinished garment starts from, with a faint tint of what it will become.
+}  // namespace
+
+std::optional<GarmentSketch> SketchOfGarment(int number) {
+    if (number < 1 || number > static_cast<int>(designs().size())) return std::nullopt;
+    const Design& d = designs()[static_cast<std::size_t>(number - 1)];
+    GarmentSketch sketch;
+    sketch.top = hex(d.base);
+    sketch.accent = hex(d.accent);
+    sketch.bottom = d.bottomColor ? hex(d.bottomColor) : hex(d.base);
+    sketch.kind = d.bottom == Bottom::DressSkirt ? GarmentSketch::Kind::Dress
+                  : d.bottom == Bottom::Skirt    ? GarmentSketch::Kind::TopAndSkirt
+                                                 : GarmentSketch::Kind::TopAndTrousers;
+    return sketch;
+}
+
+namespace {
+
+// The pale cloth every unfinished garment starts from, with a tint of what it will become. It stays pale:
+// it is the blank the painting and printing steps colour.
 Color plainCloth(std::uint32_t finished) {
-    return Color::lerp(hex(0xF7F4F0), hex(finished), 0.12f);
+    return Color::lerp(hex(0xF7F4F0), hex(finished), 0.2f);
+}
+
+// Each garment's blank is woven its own way, so that the twelve unfinished garments are told apart by their
+// cloth as well as their cut; and the cloth of a separate skirt or trousers, which no step paints.
+struct UnfinishedCloth {
+    Weave blank;
+    Weave bottom;
+};
+const std::array<UnfinishedCloth, 12>& unfinishedCloths() {
+    static const std::array<UnfinishedCloth, 12> table = {{
+        {Weave::Linen, Weave::Plain},  {Weave::Rib, Weave::Twill},     {Weave::Twill, Weave::Plain},
+        {Weave::Waffle, Weave::Plain}, {Weave::Plain, Weave::Linen},   {Weave::Rib, Weave::Denim},
+        {Weave::Linen, Weave::Plain},  {Weave::Twill, Weave::Rib},     {Weave::Waffle, Weave::Twill},
+        {Weave::Plain, Weave::Plain},  {Weave::Rib, Weave::Denim},     {Weave::Twill, Weave::Plain},
+    }};
+    return table;
+}
+
+// A separate skirt or trousers before the garment is made up: already its own colour, a little muted, in a
+// cloth of its own.
+Color unfinishedBottom(std::uint32_t finished) {
+    return Color::lerp(hex(finished), hex(0xF7F4F0), 0.22f);
 }
 
 float topOf(Top top) {
@@ -108,13 +148,13 @@ struct GarmentBuild {
     std::vector<Piece> trims;
 };
 
-GarmentBuild garmentPieces(const Design& d, bool finished) {
+GarmentBuild garmentPieces(const Design& d, const UnfinishedCloth& cloth, bool finished) {
     GarmentBuild out;
     const ToonLook look = clothLook();
     const Color base = finished ? hex(d.base) : plainCloth(d.base);
     auto mainMaterial =
         finished ? toonTextured(printTexture(d.print, hex(d.base), hex(d.accent)), Color::white(), look)
-                 : toonTextured(fabricTexture(base), Color::white(), look);
+                 : toonTextured(fabricTexture(base, 256, cloth.blank), Color::white(), look);
     mainMaterial->setInt("_Cull", 0);  // skirts are seen from inside at the hem
     // An unfinished garment is still a little long: the cut takes it up.
     Design shape = d;
@@ -132,9 +172,10 @@ GarmentBuild garmentPieces(const Design& d, bool finished) {
     out.painted.push_back(main);
 
     if (d.bottom != Bottom::DressSkirt) {
-        const Color lower = finished ? hex(d.bottomColor) : plainCloth(d.bottomColor);
-        auto lowerMaterial = toonTextured(
-            finished ? printTexture(Print::Plain, lower, lower) : fabricTexture(lower), Color::white(), look);
+        const Color lower = finished ? hex(d.bottomColor) : unfinishedBottom(d.bottomColor);
+        auto lowerMaterial = toonTextured(finished ? printTexture(Print::Plain, lower, lower)
+                                                   : fabricTexture(lower, 256, cloth.bottom),
+                                          Color::white(), look);
         lowerMaterial->setInt("_Cull", 0);
         Piece bottom{d.bottom == Bottom::Skirt ? "Cloth_Skirt" : "Cloth_Trousers", {}, lowerMaterial};
         if (d.bottom == Bottom::Skirt) {
@@ -217,8 +258,9 @@ GameObject& buildGarment(Resources& resources, Scene& scene, const std::string& 
     GameObject& root = scene.createObject(name);
     auto& parts = root.addComponent<ModelClass>();
     const Skeleton skeleton = buildSkeleton(scene, root.transform());
-    dress(resources, scene, root, garmentPieces(designs()[static_cast<std::size_t>(number - 1)], finished),
-          parts, skeleton);
+    const auto index = static_cast<std::size_t>(number - 1);
+    dress(resources, scene, root, garmentPieces(designs()[index], unfinishedCloths()[index], finished), parts,
+          skeleton);
     return root;
 }
 

@@ -49,6 +49,7 @@ StepRow MachineState(PlayProcessStates kind, const char* name, bool playable = t
     StepRow row{kind};
     row.name = name;
     row.playable = playable;
+    row.makes = StepMakes::Nothing;
     return row;
 }
 
@@ -71,6 +72,7 @@ std::vector<StepRow> BuildRows() {
     StepRow makeup = OnModel(K::Makeup, 4, "makeup");
     makeup.parameters = StepParameters::WhenBuilt;
     makeup.needsAre = "the accessories it offers";
+    makeup.makes = StepMakes::Accessory;
 
     StepRow erase = OnModel(K::Erase, 5, "shredding");
     erase.offersNext = true;
@@ -80,15 +82,18 @@ std::vector<StepRow> BuildRows() {
     necklace.targetsNeeded = 1;
     necklace.targetsAre = "one number per gem the necklace holds";
     necklace.needsAre = "the pearl kinds of its piles";
+    necklace.makes = StepMakes::Necklace;
 
     StepRow puzzle = AtTable(K::Puzzle, 7, "puzzle", 3, CameraType::Game_PuzzleDefault, 2, 3.0f);
     puzzle.targetsNeeded = 1;
     puzzle.targetsAre = "the puzzle accessory";
     puzzle.documentCheck = StepDocumentCheck::PuzzleText;
+    puzzle.makes = StepMakes::PuzzlePiece;
 
     StepRow nails = AtTable(K::DyeNails, 8, "nail dyeing", 4, CameraType::Game_DyeNailsDefault, 3, 0.15f);
     nails.photo = StepPhoto::DyeNails;
     nails.needsAre = "the nail polishes it offers";
+    nails.makes = StepMakes::Nails;
 
     StepRow iron = OnModel(K::Iron, 11, "ironing");
     iron.offersNext = true;

@@ -22,6 +22,16 @@ enum class StepParameters {
     AtPreStart,  // as the model comes in (the fur steps put their fur on her then)
 };
 
+// What a step makes of the level's outfit: what the level's target picture shows.
+enum class StepMakes {
+    Nothing,      // a state of the step machine
+    Garment,      // it works on the garment
+    Accessory,    // it puts on one of the accessories it offers (its needs)
+    Necklace,     // it strings a necklace
+    PuzzlePiece,  // it fits together the accessory its first target names
+    Nails,        // it paints her nails in one of the polishes it offers (its needs)
+};
+
 // What the level document must hold besides a step's own targets and needs.
 enum class StepDocumentCheck {
     None,
@@ -49,6 +59,7 @@ struct StepRow {
     const char* needsAre = nullptr;  // none: it may have no needs
     StepDocumentCheck documentCheck = StepDocumentCheck::None;
     bool playable = true;  // false: a kind without behaviour in this game, which the step machine refuses
+    StepMakes makes = StepMakes::Garment;
 };
 
 // The step table: the rows, and the questions every service asks of them.

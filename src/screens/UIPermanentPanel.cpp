@@ -30,9 +30,28 @@ void UIPermanentPanel::OnInit() {
     _text = Ref<Text>(addCaption(group, "Text_Coin", "", 38, kMiddle, {150.0f, 64.0f}, {26.0f, 0.0f},
                                  {.shadow = true, .wrap = false}));
 
-    _dataSave.Coin.subscribe([counter = _text](int coins) {
-        if (Text* t = counter.get()) t->text = std::to_string(coins);
+    _dataSave.Coin.subscribe([this](int coins) {
+        _savedCoins = coins;
+        if (_landingsDue == 0) ShowCoins(coins);
     }) | addTo(subscriptions());
+}
+
+void UIPermanentPanel::ShowCoins(int coins) {
+    _shownCoins = coins;
+    if (Text* t = _text.get()) t->text = std::to_string(coins);
+}
+
+void UIPermanentPanel::M_HoldCounter(int flights) {
+    if (flights > 0) _landingsDue += flights;
+}
+
+void UIPermanentPanel::M_CoinLanded() {
+    if (_landingsDue == 0) return;
+    // Each landing closes its share of the gap that is left, so the last one lands on the saved amount.
+    const long long gap = static_cast<long long>(_savedCoins) - _shownCoins;
+    const long long step = gap / _landingsDue;
+    --_landingsDue;
+    ShowCoins(_landingsDue == 0 ? _savedCoins : static_cast<int>(_shownCoins + step));
 }
 
 void UIPermanentPanel::ShowCoinGroup(bool show) {

@@ -230,11 +230,12 @@ void UIStartPanel::PlaceTarget() {
     } else {
         spdlog::warn("{}: no main camera; the target stays in the middle", kName);
     }
-    // Keep the whole bubble on the screen, whatever the camera shows.
+    // The shop's camera leaves room for the bubble above her head; only a view it was not framed for
+    // would push it off the screen, and then it stays at the edge.
     const UIRect area = panelRect->rect();
     const glm::vec2 size = target->size();
     local.x = std::clamp(local.x, area.min.x + size.x * 0.5f, area.max().x - size.x * 0.5f);
-    local.y = std::clamp(local.y, area.min.y, area.max().y - size.y - 320.0f);
+    local.y = std::clamp(local.y, area.min.y, area.max().y - size.y);
     target->transform().setLocalPosition({local.x, local.y, 0.0f});
 
     const std::string sprite = _levelFacade.m_IsVipLevel()

@@ -26,7 +26,7 @@ void addSideButton(GameObject& parent, const char* name, SpriteAtlas& atlas, con
 
 void buildLevelStrip(GameObject& root, SpriteAtlas& atlas) {
     GameObject& strip = createUiObject(root, "LevelStrip");
-    placeUi(strip, {0.5f, 1.0f}, {640, 120}, {0, -190});
+    placeUi(strip, {0.5f, 1.0f}, {640, 120}, {0, -175});
     addSlicedPicture(strip, "Img_LevelBg", atlas.GetSprite("LevelStrip_Bg"), kMiddle, {520, 104}, {0, 0},
                      Touch::Catches);
 
@@ -63,22 +63,22 @@ void UIStartPanel::BuildView(GameObject& root, SpriteAtlas& atlas) {
 
     // The target bubble hangs from its lower tip; child 1 is the picture.
     GameObject& target = createUiObject(root, "Target");
-    RectTransform& targetRect = placeUi(target, kMiddle, {190, 214});
+    RectTransform& targetRect = placeUi(target, kMiddle, {170, 192});
     targetRect.pivot = {0.5f, 0.0f};
-    addPicture(target, "Bubble", atlas.GetSprite("Target_Bubble"), kMiddle, {190, 214});
-    addPicture(target, "Img", atlas.GetSprite("LevelTarget_1"), kMiddle, {150, 150}, {0, 18});
+    addPicture(target, "Bubble", atlas.GetSprite("Target_Bubble"), kMiddle, {170, 192});
+    addPicture(target, "Img", atlas.GetSprite("LevelTarget_1"), kMiddle, {134, 134}, {0, 16});
 
     addButton(root, "Btn_Settings", atlas.GetSprite("Icon_Settings"), {0.0f, 1.0f}, {92, 92}, {66, -66});
     addSideButton(root, "Btn_Furniture", atlas, "Icon_Furniture", "家具", {0.0f, 0.5f}, {82, -40});
     addSideButton(root, "Btn_Store", atlas, "Icon_Store", "商店", {1.0f, 0.5f}, {-82, -40});
 
     Button& start = addButton(root, "Btn_Start", atlas.GetSprite("Button_Green"), {0.5f, 0.0f}, {420, 136},
-                              {0, 236}, Image::Type::Sliced);
+                              {0, 150}, Image::Type::Sliced);
     addCaption(start.gameObject(), "Text", "开始", 60, kMiddle, {400, 110}, {0, 4},
                {.shadow = true, .shadowColor = Color::fromBytes(40, 120, 80, 160)});
 
     Button& vip = addButton(root, "Btn_VIP_Start", atlas.GetSprite("Button_Yellow"), {0.5f, 0.0f}, {460, 140},
-                            {0, 250}, Image::Type::Sliced);
+                            {0, 172}, Image::Type::Sliced);
     addPicture(vip.gameObject(), "Icon", atlas.GetSprite("Icon_Vip"), {0.0f, 0.5f}, {84, 84}, {70, 4});
     addCaption(vip.gameObject(), "Text", "VIP关卡", 52, kMiddle, {240, 100}, {10, 4},
                {.shadow = true, .shadowColor = Color::fromBytes(170, 110, 20, 180)});
@@ -86,7 +86,7 @@ void UIStartPanel::BuildView(GameObject& root, SpriteAtlas& atlas) {
                {-70, 4});
 
     Button& skip = addButton(root, "Btn_VIP_Close", atlas.GetSprite("Button_Grey"), {0.5f, 0.0f}, {270, 76},
-                             {0, 118}, Image::Type::Sliced);
+                             {0, 58}, Image::Type::Sliced);
     addCaption(skip.gameObject(), "Text", "不了，谢谢", 30, kMiddle, {250, 60}, {0, 3},
                {.shadow = true, .shadowColor = Color::fromBytes(90, 90, 110, 160)});
 }

@@ -10,6 +10,8 @@
 #include "app/Module_UIActing.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "save/Module_DataSave.h"
 #include "screens/UIDayRewardPanelData.h"
 #include "screens/UIPermanentPanel.h"
 #include "screens/UIStorePanelData.h"
@@ -322,15 +324,20 @@ TEST_F(UIFlowLevel, ACoinGainFliesTwentyCoinsIntoTheCounter) {
 
 TEST_F(UIFlowLevel, TwoQuickGainsOverlap) {
     Event_CollectCoin gain;
+    gain.m_GetCoin = 130;
     gain.m_StartPos = Vector3(0.0f);
+    const int before = h.game->initScene()->dataSave->Coin.value();
     h.engine.bus().publish(gain);
     h.frames(3);
     h.engine.bus().publish(gain);
+    EXPECT_EQ(h.game->initScene()->dataSave->Coin.value(), before + 260) << "both gains saved at once";
     const CoinRun run = watchCoins(h, 3.0);
     EXPECT_GT(run.peak, Module_UIActing::kCoinFlights) << "the second burst starts while the first flies";
     EXPECT_EQ(run.vibrations, 40);
     EXPECT_EQ(run.coinSounds, 2);
     EXPECT_EQ(flyingCoins(h), 0);
+    auto* permanent = h.engine.panels().get<UIPermanentPanel>(UIPermanentPanel::kName);
+    EXPECT_EQ(permanent->Text_Coin()->text, std::to_string(before + 260)) << "the counter ends on both";
 }
 
 TEST_F(UIFlowLevel, CoinsWithoutAStartPointLeaveFromTheMiddleOfTheScreen) {

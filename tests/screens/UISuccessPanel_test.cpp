@@ -250,6 +250,42 @@ TEST(UISuccessPanel, TheCoinsFlyFromTheCoinCounter) {
         << "they start at the counter";
 }
 
+// Claim saves the coins at once, but the corner counter counts up as the flying coins land on it, one
+// share a landing, and stops on the saved amount with the last one.
+TEST(UISuccessPanel, TheCornerCounterCountsUpAsTheCoinsLand) {
+    SuccessScreen s({3, 3, 25, false});
+    ASSERT_TRUE(s.panel);
+    auto* permanent = s.h.engine.panels().get<UIPermanentPanel>(UIPermanentPanel::kName);
+    ASSERT_TRUE(permanent);
+    const int before = Services(s.h).dataSave->Coin.value();
+    int landings = 0;
+    Disposable buzz = s.h.engine.bus().subscribe<Event_PlayVibration>([&](const Event_PlayVibration& m) {
+        if (m.m_HapticTypes == HapticTypes::LightImpact) ++landings;  // a coin reaching the counter
+    });
+    s.h.advance(s.openedAt + 2.9 - s.h.engine.clock().time());
+    landings = 0;  // the screen's own buzz before Claim
+    ASSERT_TRUE(s.h.tap("Btn_Claim"));
+
+    const int saved = Services(s.h).dataSave->Coin.value();
+    ASSERT_GT(saved, before) << "the reward is saved at once";
+    EXPECT_EQ(permanent->Text_Coin()->text, std::to_string(before)) << "the counter waits for the coins";
+
+    std::vector<int> shown{before};
+    for (int frame = 0; frame < 150; ++frame) {
+        const int landed = landings;
+        s.h.frames(1);
+        const int now = std::stoi(permanent->Text_Coin()->text);
+        EXPECT_EQ(Services(s.h).dataSave->Coin.value(), saved);
+        if (now == shown.back()) continue;
+        EXPECT_GT(now, shown.back()) << "it only counts up";
+        EXPECT_GT(landings, landed) << "a step only when a coin lands";
+        shown.push_back(now);
+    }
+    EXPECT_EQ(landings, 20);
+    EXPECT_EQ(shown.back(), saved) << "the last coin lands on the saved amount";
+    EXPECT_GE(shown.size(), 10u) << "it counts through the amounts in between";
+}
+
 // The photo: the shutter panel one frame after opening, its sound 0.2 s later, the picture 0.5 s after
 // that; the bar at 1.5 s, the Claim button at 2.7 s, the next screen 2 s after Claim.
 TEST(UISuccessPanel, RunsItsSequenceOnTime) {

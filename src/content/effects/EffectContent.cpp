@@ -183,22 +183,47 @@ ParticleSystem& glowPuff(Resources& resources, Scene& templates, const std::stri
     return ps;
 }
 
-// Praise words with a ring of sparkles. Units: the panel shows the effect at scale 1000 (1 = 1000 px).
-void buildWords(Resources& resources, Scene& templates, GameObject& root, const char* words, Color face) {
+// One layer of the praise words' lettering: the same text, moved by `offset` canvas units.
+void wordsLayer(Scene& templates, GameObject& parent, const char* words, Color colour, glm::vec2 offset) {
+    GameObject& layer = templates.createObject("Layer", &parent.transform());
+    auto& rect = layer.addComponent<RectTransform>();
+    rect.sizeDelta = {600.0f, 180.0f};
+    layer.transform().setLocalPosition({offset.x, offset.y, 0.0f});
+    auto& text = layer.addComponent<Text>();
+    text.text = words;
+    text.fontSize = 108;
+    text.color = colour;
+    text.wrap = false;
+    text.raycastTarget = false;
+}
+
+// `count` layers round a ring of `radius` about `centre`: a stroke of that width round the letters.
+void wordsRing(Scene& templates, GameObject& parent, const char* words, Color colour, glm::vec2 centre,
+               float radius, int count) {
+    for (int i = 0; i < count; ++i) {
+        const float a = 6.2831853f * static_cast<float>(i) / static_cast<float>(count);
+        wordsLayer(templates, parent, words, colour, centre + radius * glm::vec2(std::cos(a), std::sin(a)));
+    }
+}
+
+// Praise words with a ring of sparkles: chunky lettering in the words' colour with a light top edge, a white
+// outline inside a deep one, and a soft drop shadow, drawn back to front as stacked layers of the same text.
+// Units: the panel shows the effect at scale 1000 (1 = 1000 px).
+void buildWords(Resources& resources, Scene& templates, GameObject& root, const char* words, Color face,
+                Color deep) {
     root.addComponent<RectTransform>().sizeDelta = {0.0f, 0.0f};
     root.addComponent<WordsPop>();
     GameObject& label = templates.createObject("Words", &root.transform());
-    label.addComponent<RectTransform>().sizeDelta = {520.0f, 150.0f};
+    label.addComponent<RectTransform>().sizeDelta = {600.0f, 180.0f};
     label.addComponent<CanvasGroup>();
-    auto& text = label.addComponent<Text>();
-    text.text = words;
-    text.fontSize = 92;
-    text.color = face;
-    text.wrap = false;
-    text.shadow = true;
-    text.shadowColor = hex(0x8A3A6A, 0.55f);
-    text.shadowOffset = {4.0f, -5.0f};
-    text.raycastTarget = false;
+    wordsRing(templates, label, words, deep.withAlpha(0.12f), {2.0f, -12.0f}, 8.0f, 8);  // the shadow
+    wordsRing(templates, label, words, deep, {0.0f, 0.0f}, 9.5f, 16);
+    wordsRing(templates, label, words, Color::white(), {0.0f, 0.0f}, 5.5f, 12);
+    const Color light = Color::lerp(face, Color::white(), 0.55f);
+    for (glm::vec2 bold : {glm::vec2(0, 0), glm::vec2(1.3f, 0), glm::vec2(-1.3f, 0)}) {
+        wordsLayer(templates, label, words, light, bold + glm::vec2(0, 2.5f));
+        wordsLayer(templates, label, words, face, bold + glm::vec2(0, -0.8f));
+    }
 
     auto& sparks = uiParticles(templates, "Sparkles", root.transform(), uiPicture(resources, kSparkTexture));
     sparks.bursts = {{0.0f, 18}, {0.25f, 8}};
@@ -478,16 +503,17 @@ void registerEffectContent(ContentRegistry& registry) {
         const char* name;
         const char* text;
         Color face;
+        Color deep;
     };
     static const std::array<Words, 3> kWords{{
-        {"Effect_Text_1", "太棒了！", hex(0xFF6FAE)},
-        {"Effect_Text_2", "好漂亮！", hex(0xFFB53D)},
-        {"Effect_Text_3", "完美！", hex(0x9A7BFF)},
+        {"Effect_Text_1", "太棒了！", hex(0xFF5FA2), hex(0xB0185E)},
+        {"Effect_Text_2", "好漂亮！", hex(0xFFAE2E), hex(0xC0500A)},
+        {"Effect_Text_3", "完美！", hex(0x9C6BFF), hex(0x4F25B0)},
     }};
     for (const Words& words : kWords) {
         registry.addTemplate(words.name, [words](Resources& resources, Scene& templates) -> GameObject& {
             GameObject& root = templates.createObject(words.name);
-            buildWords(resources, templates, root, words.text, words.face);
+            buildWords(resources, templates, root, words.text, words.face, words.deep);
             return root;
         });
     }

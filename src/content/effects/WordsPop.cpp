@@ -12,12 +12,8 @@
 namespace atelier {
 namespace {
 
-// Out-back: past 1 and back, the pop of a sticker pressed on.
-float outBack(float t) {
-    const float c1 = 1.70158f;
-    const float c3 = c1 + 1.0f;
-    const float u = t - 1.0f;
-    return 1.0f + c3 * u * u * u + c1 * u * u;
+float outQuad(float t) {
+    return 1.0f - (1.0f - t) * (1.0f - t);
 }
 
 }  // namespace
@@ -36,13 +32,16 @@ void WordsPop::apply() {
     Transform& root = transform();
     if (root.childCount() == 0) return;
     GameObject& words = root.child(0).gameObject();
-    const float pop = popTime > 0.0f ? std::clamp(age_ / popTime, 0.0f, 1.0f) : 1.0f;
-    const float fade =
+    const float grow = outQuad(popTime > 0.0f ? std::clamp(age_ / popTime, 0.0f, 1.0f) : 1.0f);
+    // Squash and stretch that keep the area: wide and short as they land, then tall, dying away.
+    const float swing = wobbleTime > 0.0f ? std::cos(6.2831853f * age_ / wobbleTime) : 0.0f;
+    const float wobble = squash * std::exp(-settleRate * age_) * swing;
+    const float leave =
         fadeTime > 0.0f ? std::clamp((age_ - popTime - holdTime) / fadeTime, 0.0f, 1.0f) : 0.0f;
-    const float scale = 0.001f * std::max(0.0f, outBack(pop));
-    words.transform().setLocalScale({scale, scale, scale});
-    words.transform().setLocalPosition({0.0f, riseHeight * fade, 0.0f});
-    if (auto* group = words.getComponent<CanvasGroup>()) group->alpha = 1.0f - fade;
+    const float size = 0.001f * grow * (1.0f - leave * leave);
+    words.transform().setLocalScale({size * (1.0f + wobble), size * (1.0f - wobble), size});
+    words.transform().setLocalPosition({0.0f, riseHeight * leave, 0.0f});
+    if (auto* group = words.getComponent<CanvasGroup>()) group->alpha = 1.0f - leave * leave * leave;
 }
 
 }  // namespace atelier

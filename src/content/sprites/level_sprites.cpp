@@ -1,8 +1,10 @@
 // Level targets (the outfit a level makes), order cards, nail-polish choices, furniture cards, and the names of
 // the makeup choices (their accessory pictures are in accessory_sprites.cpp).
+#include <algorithm>
 #include <cmath>
 #include <string>
 
+#include "content/GarmentContent.h"
 #include "content/sprites/sprite_painter.h"
 #include "content/sprites/sprite_palette.h"
 #include "content/sprites/ui_sprites.h"
@@ -68,20 +70,111 @@ void garment(SpritePainter& p, int n, float size, V offset = {0, 0}) {
     }
 }
 
-SpritePicture levelTarget(int n, bool vip) {
+// A finished garment of the catalogue in its own cut and colours, centred in a box of `size` pixels.
+void outfit(SpritePainter& p, const GarmentSketch& g, float size, V offset) {
+    const float k = size / 256.0f;
+    auto at = [&](float x, float y) { return offset + V(x, y) * k; };
+    const Swatch top = swatchOf(g.top);
+    const Swatch bottom = swatchOf(g.bottom);
+    const float line = 5.0f * k;
+    const Paint topCloth = Paint::gradient(top.light, top.fill, offset.y + 30 * k, offset.y + 130 * k);
+    const Paint bottomCloth = Paint::gradient(bottom.light, bottom.fill, offset.y + 110 * k, offset.y + 230 * k);
+    switch (g.kind) {
+        case GarmentSketch::Kind::Dress:
+            p.fillOutlined(
+                polygon({at(96, 36), at(160, 36), at(170, 110), at(226, 228), at(30, 228), at(86, 110)}),
+                Paint::gradient(top.light, top.fill, offset.y + 30 * k, offset.y + 230 * k), top.deep, line);
+            p.fill(roundRect(at(84, 104), at(172, 120), 6 * k), g.accent);
+            break;
+        case GarmentSketch::Kind::TopAndSkirt:
+            p.fillOutlined(polygon({at(76, 118), at(180, 118), at(224, 226), at(32, 226)}), bottomCloth,
+                           bottom.deep, line);
+            p.fillOutlined(polygon({at(92, 30), at(164, 30), at(178, 124), at(78, 124)}), topCloth, top.deep,
+                           line);
+            p.fill(roundRect(at(78, 112), at(178, 128), 6 * k), g.accent);
+            break;
+        case GarmentSketch::Kind::TopAndTrousers:
+            p.fillOutlined(polygon({at(80, 116), at(176, 116), at(190, 228), at(140, 228), at(128, 156),
+                                    at(116, 228), at(66, 228)}),
+                           bottomCloth, bottom.deep, line);
+            p.fillOutlined(polygon({at(92, 26), at(164, 26), at(204, 58), at(188, 86), at(172, 76), at(174, 124),
+                                    at(82, 124), at(84, 76), at(68, 86), at(52, 58)}),
+                           topCloth, top.deep, line);
+            p.fill(circle(at(128, 66), 10 * k), g.accent);
+            break;
+    }
+}
+
+// `small`, shrunk `shrink` times (1 or 2), over `base` with its top-left corner at (x, y); straight alpha.
+void paste(SpritePicture& base, const SpritePicture& small, int x, int y, int shrink) {
+    PixelImage& b = base.pixels;
+    const PixelImage& s = small.pixels;
+    for (int ty = 0; ty < s.height / shrink; ++ty) {
+        for (int tx = 0; tx < s.width / shrink; ++tx) {
+            const int bx = x + tx, by = y + ty;
+            if (bx < 0 || by < 0 || bx >= b.width || by >= b.height) continue;
+            // The average of the pixels it stands for, weighted by their alpha.
+            float rgb[3] = {0, 0, 0}, alpha = 0;
+            for (int d = 0; d < shrink * shrink; ++d) {
+                const int sx = tx * shrink + d % shrink, sy = ty * shrink + d / shrink;
+                const std::size_t i = (static_cast<std::size_t>(sy) * s.width + sx) * 4;
+                const float a = s.rgba[i + 3] / 255.0f;
+                for (int c = 0; c < 3; ++c) rgb[c] += s.rgba[i + c] * a;
+                alpha += a;
+            }
+            if (alpha <= 0.0f) continue;
+            const float over = alpha / static_cast<float>(shrink * shrink);
+            const std::size_t j = (static_cast<std::size_t>(by) * b.width + bx) * 4;
+            const float under = b.rgba[j + 3] / 255.0f * (1.0f - over);
+            const float out = over + under;
+            for (int c = 0; c < 3; ++c)
+                b.rgba[j + c] = static_cast<std::uint8_t>(
+                    std::clamp((rgb[c] / alpha * over + b.rgba[j + c] * under) / out, 0.0f, 255.0f));
+            b.rgba[j + 3] = static_cast<std::uint8_t>(std::clamp(out * 255.0f, 0.0f, 255.0f));
+        }
+    }
+}
+
+SpritePicture nailPolish(int n);
+
+// The accessory whose picture stands for a strung necklace.
+constexpr int kNecklacePicture = 1001;
+
+// The picture of what a level makes: the garment it works on (with the accessory it adds, if any, on a
+// badge), or, for a level that leaves the garment as it is, the accessory, necklace or polish it adds.
+SpritePicture levelTarget(int n, bool vip, const LevelTargetLook* look) {
     SpritePainter p(256, 256);
     if (vip) {
         for (int i = 0; i < 5; ++i)
             p.fill(circle({128, 134}, 124.0f - i * 14.0f), kSun.light.withAlpha(0.18f));
     }
     p.shadow(ellipse({128, 236}, {88, 14}), {0, 0}, 5, Color::black().withAlpha(0.15f));
-    garment(p, n, 240, {8, 12});
+    const int piece = !look               ? 0
+                      : look->accessory   ? look->accessory
+                      : look->puzzlePiece ? look->puzzlePiece
+                      : look->necklace    ? kNecklacePicture
+                                          : 0;
+    const bool showGarment = !look || look->garmentWorked || (!piece && !look->polish);
+    if (showGarment) {
+        if (const auto sketch = look ? SketchOfGarment(look->garment) : std::nullopt)
+            outfit(p, *sketch, 240, {8, 12});
+        else
+            garment(p, n, 240, {8, 12});
+        if (piece) p.fillOutlined(circle({200, 60}, 50), Color::white(), kPink.fill, 5);
+    }
     if (vip) {
         p.fillOutlined(polygon({{84, 50}, {90, 8}, {108, 30}, {128, 2}, {148, 30}, {166, 8}, {172, 50}}),
                        Paint::gradient(kSun.light, kSun.fill, 0, 50), kSun.deep, 4);
         p.text("VIP", 26, {128, 208}, Color::white(), kSun.deep, 3);
     }
-    return p.finish();
+    SpritePicture picture = p.finish();
+    if (showGarment && piece)
+        paste(picture, AccessoryPicture(piece), 160, 20, 2);
+    else if (piece)
+        paste(picture, AccessoryPicture(piece), 48, 44, 1);
+    else if (!showGarment)
+        paste(picture, nailPolish(look->polish), 68, 50, 1);
+    return picture;
 }
 
 SpritePicture orderCard(int n) {
@@ -151,9 +244,16 @@ SpritePicture furnitureCard(const Swatch& s) {
 
 }  // namespace
 
-std::optional<SpritePicture> BuildLevelSprite(std::string_view name) {
-    if (auto n = numberAfter(name, "LevelTarget_")) return levelTarget(*n, false);
-    if (auto n = numberAfter(name, "VipLevelTarget_")) return levelTarget(*n, true);
+std::optional<SpritePicture> BuildLevelSprite(std::string_view name, const LevelTargetLooks* targets) {
+    auto lookOf = [targets](const std::map<int, LevelTargetLook>* looks, int n) -> const LevelTargetLook* {
+        if (!targets) return nullptr;
+        auto it = looks->find(n);
+        return it == looks->end() ? nullptr : &it->second;
+    };
+    if (auto n = numberAfter(name, "LevelTarget_"))
+        return levelTarget(*n, false, lookOf(targets ? &targets->levels : nullptr, *n));
+    if (auto n = numberAfter(name, "VipLevelTarget_"))
+        return levelTarget(*n, true, lookOf(targets ? &targets->vipLevels : nullptr, *n));
     if (auto n = numberAfter(name, "Order_")) return orderCard(*n);
     if (auto n = numberAfter(name, "Makeup_")) return AccessoryPicture(*n);
     if (auto n = numberAfter(name, "NailPolish_")) return nailPolish(*n);

@@ -164,10 +164,17 @@ SpritePicture icon(std::string_view which) {
         }
         p.fill(subtract(gear, circle({48, 48}, 9)), white);
     } else if (which == "Store") {
+        // A shopping bag, tilted as if just swung: two cord handles over a bag that widens to its foot,
+        // its folded top and a tag with a heart.
         p.fillOutlined(circle({48, 48}, 42), Paint::gradient(kPink.light, kPink.fill, 0, 96), kPink.deep, 4);
-        p.stroke(roundRect({36, 22}, {60, 50}, 11), white, 6);
-        p.fill(roundRect({26, 38}, {70, 74}, 8), white);
-        p.fill(heart({48, 57}, 20), kPink.fill);
+        const V pivot{48, 52};
+        const float tilt = -8.0f;
+        for (float x : {40.0f, 56.0f})
+            p.fill(rotate(arc({x, 36}, 8.5f, 180.0f, 360.0f, 4.5f), pivot, tilt), white);
+        p.fill(rotate(polygon({{28, 36}, {68, 36}, {73, 76}, {23, 76}}), pivot, tilt), white);
+        p.fill(rotate(polygon({{28, 36}, {68, 36}, {68.7f, 42}, {27.3f, 42}}), pivot, tilt), kPink.light);
+        for (float x : {40.0f, 56.0f}) p.fill(rotate(circle({x, 39}, 2.6f), pivot, tilt), kPink.deep);
+        p.fill(rotate(heart({48, 60}, 17), pivot, tilt), kPink.fill);
     } else if (which == "Furniture") {
         p.fillOutlined(circle({48, 48}, 42), Paint::gradient(kSun.light, kSun.fill, 0, 96), kSun.deep, 4);
         p.fill(roundRect({24, 44}, {72, 64}, 8), white);

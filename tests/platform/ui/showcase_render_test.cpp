@@ -94,7 +94,7 @@ void buildShowcase(UIPanel& panel, SpriteAtlas& atlas) {
 
 PixelImage renderOn(HeadlessRenderPath path) {
     UiRig rig;
-    SpriteAtlas atlas("SpriteAtlas_UI", content::BuildUiSprite);
+    SpriteAtlas atlas("SpriteAtlas_UI", [](std::string_view name) { return content::BuildUiSprite(name); });
     rig.registerPanel("UIShowcasePanel", [&atlas](UIPanel& panel) { buildShowcase(panel, atlas); });
     HeadlessDisplay display({720, 1280}, path);
     rig.engine.setDisplay(&display);

@@ -45,7 +45,7 @@ TEST(SpriteAtlasTest, AMissingNameIsAnEmptySpriteThatDrawsNothingAndIsLoggedOnce
 }
 
 TEST(SpriteAtlasTest, EverySpriteTheScreensNameHasAPicture) {
-    SpriteAtlas atlas("SpriteAtlas_UI", content::BuildUiSprite);
+    SpriteAtlas atlas("SpriteAtlas_UI", [](std::string_view name) { return content::BuildUiSprite(name); });
     const char* names[] = {
         "SettingsButton_开",
         "SettingsButton_关",

@@ -1,0 +1,70 @@
+#include "screens/UIEffectPanel.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "feedback/Module_Effect.h"
+#include "platform/render/screen.h"
+#include "screens/UIPlayingPanel.h"
+#include "screens/UIStartPanel.h"
+#include "stage_probe.h"
+
+namespace atelier {
+namespace {
+
+using testing::ElementOnScreen;
+using testing::GameHarness;
+using testing::HeadOnScreen;
+using testing::RunToPanel;
+using testing::ScreenRect;
+
+// The praise words, once they have popped in and settled.
+ScreenRect SettledWords(GameHarness& h) {
+    h.advance(0.6);
+    return ElementOnScreen(h, UIEffectPanel::kName, "Words");
+}
+
+void ExpectClearOfHerHeadAndOnTheScreen(GameHarness& h, const ScreenRect& words) {
+    ASSERT_FALSE(words.empty()) << "the words are shown";
+    const ScreenRect head = HeadOnScreen(h);
+    EXPECT_FALSE(words.intersects(head)) << "the words " << words << " cover her head " << head;
+    EXPECT_GE(words.min.y, 0.0f);
+    EXPECT_LE(words.max.y, static_cast<float>(Screen::height()));
+}
+
+struct Case {
+    const char* name;
+    std::function<void(GameHarness&)> praise;
+};
+
+// Wherever the camera has her head, the words stand clear of it: in a makeup level (the words of the step
+// the player has just finished, through the real finger) and over the shop's view.
+TEST(UIEffectPanel, PraiseWordsStandClearOfHerHead) {
+    const Case cases[] = {
+        {"makeup level",
+         [](GameHarness& h) {
+             ASSERT_TRUE(h.tap("Btn_Start"));
+             h.advance(3.5);  // the step is up and the order card is in its corner
+             ASSERT_TRUE(h.tap("ChooseButton"));
+         }},
+        {"shop",
+         [](GameHarness& h) {
+             h.game->mainScene()->effect->Create(Module_Effect::EffectType::Words, 0.0f);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameHarness h({}, 1, nullptr, std::filesystem::path(ATELIER_TEST_DATA_DIR) / "makeup_only");
+        ASSERT_TRUE(RunToPanel(h, UIStartPanel::kName));
+        ASSERT_TRUE(h.runUntil("Event_ShowStartButton"));
+        h.advance(0.5);
+        c.praise(h);
+        ASSERT_TRUE(h.runUntil("@sound", "clip", "步骤完成_AudNor", 1.0)) << "praise words came";
+        ExpectClearOfHerHeadAndOnTheScreen(h, SettledWords(h));
+    }
+}
+
+}  // namespace
+}  // namespace atelier
