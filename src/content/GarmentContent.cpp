@@ -128,6 +128,7 @@ GarmentBuild garmentPieces(const Design& d, bool finished) {
         for (char side : {'L', 'R'}) {
             const Limb arm = limbPart(armPath(side), 0.0f, sleeve, 0.014f);
             main.parts.push_back({tube(arm.points, arm.radii, 14, false), armBones(side)});
+            main.parts.push_back({shoulderCap(side, 0.014f), armBones(side)});
         }
     out.painted.push_back(main);
 
