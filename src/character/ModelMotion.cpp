@@ -91,7 +91,8 @@ void angry(BoneTurns& t, float time) {
     side(t, 'R', "Thigh", {-28.0f * stamp, 0, 0});
     side(t, 'R', "Calf", {42.0f * stamp, 0, 0});
     const float huff = settle(time - 0.3f, 0.4f);
-    turn(t, "Bip001 Head", {-10.0f * in, 28.0f * huff + 6.0f * wave(time, 0.45f) * (1.0f - huff), 6.0f * huff});
+    turn(t, "Bip001 Head",
+         {-10.0f * in, 28.0f * huff + 6.0f * wave(time, 0.45f) * (1.0f - huff), 6.0f * huff});
     turn(t, "Bip001 Spine1", {-5.0f * in, -6.0f * huff, 0});
     turn(t, "Bip001 Pelvis", {0, 0, 4.0f * huff});
 }
