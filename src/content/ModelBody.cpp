@@ -12,8 +12,8 @@ namespace {
 // on into the skull so that body and head meet without a seam.
 const std::vector<Section>& torso() {
     static const std::vector<Section> sections = {
-        {0.80f, 0.118f, 0.09f, 0, -0.004f},   {0.84f, 0.156f, 0.11f, 0, -0.008f},
-        {0.89f, 0.168f, 0.116f, 0, -0.008f},  {0.95f, 0.158f, 0.106f, 0, -0.004f},
+        {0.80f, 0.118f, 0.09f, 0, -0.004f},  {0.84f, 0.148f, 0.106f, 0, -0.008f},
+        {0.89f, 0.162f, 0.113f, 0, -0.008f}, {0.95f, 0.155f, 0.104f, 0, -0.004f},
         {1.00f, 0.134f, 0.091f, 0, 0},        {1.055f, 0.106f, 0.077f, 0, 0.002f},
         {1.11f, 0.114f, 0.081f, 0, 0.006f},   {1.17f, 0.132f, 0.097f, 0, 0.016f},
         {1.22f, 0.142f, 0.104f, 0, 0.02f},    {1.26f, 0.146f, 0.092f, 0, 0.01f},
@@ -115,7 +115,7 @@ Limb legPath(char side) {
              {0.095f * x, 0.49f, 0.004f},
              {0.097f * x, 0.34f, -0.01f},
              {0.1f * x, 0.072f, -0.006f}},
-            {0.078f, 0.063f, 0.043f, 0.047f, 0.027f}};
+            {0.08f, 0.064f, 0.043f, 0.047f, 0.027f}};
 }
 
 Limb limbPart(const Limb& limb, float t0, float t1, float grow) {
