@@ -8,6 +8,8 @@ namespace atelier {
 namespace {
 
 constexpr float kTau = 6.2831853f;
+// Longer than the stage's wait before it sends her off, so she is still cross when she turns to go.
+constexpr float kAngrySeconds = 2.4f;
 
 int pick(float variant, int lowest, int highest) {
     return std::clamp(static_cast<int>(std::lround(variant)), lowest, highest);
@@ -35,20 +37,37 @@ void side(BoneTurns& t, char which, const char* bone, Vector3 degreesForLeft) {
     t[name] += Vector3(degreesForLeft.x, degreesForLeft.y * mirror, degreesForLeft.z * mirror);
 }
 
+// A rise and fall over `span` seconds from `start`: 0, up to 1 half way, back to 0.
+float bump(float time, float start, float span) {
+    const float t = (time - start) / span;
+    return t <= 0.0f || t >= 1.0f ? 0.0f : std::sin(0.5f * kTau * t);
+}
+
+// Arms at rest are never locked straight: soft elbows, wrists turned in a little.
+void softArms(BoneTurns& t, float amount = 1.0f) {
+    for (char s : {'L', 'R'}) {
+        side(t, s, "Forearm", Vector3{-14, 0, 4} * amount);
+        side(t, s, "Hand", Vector3{-6, 0, 8} * amount);
+    }
+}
+
 void breathe(BoneTurns& t, float time) {
     turn(t, "Bip001 Spine1", {1.5f * wave(time, 3.2f), 0, 0});
     turn(t, "Bip001 Head", {1.2f * wave(time, 3.2f, 0.25f), 0, 0});
-    side(t, 'L', "UpperArm", {0, 0, -2.0f - 1.5f * wave(time, 3.2f)});
-    side(t, 'R', "UpperArm", {0, 0, -2.0f - 1.5f * wave(time, 3.2f)});
+    side(t, 'L', "UpperArm", {0, 0, -4.0f - 1.5f * wave(time, 3.2f)});
+    side(t, 'R', "UpperArm", {0, 0, -4.0f - 1.5f * wave(time, 3.2f)});
 }
 
+// The back of the hand on the hip, elbow out.
 void handOnHip(BoneTurns& t, char which, float amount) {
-    side(t, which, "UpperArm", Vector3{8, 0, -38} * amount);
-    side(t, which, "Forearm", Vector3{-20, 0, 80} * amount);
+    side(t, which, "UpperArm", Vector3{10, 0, -40} * amount);
+    side(t, which, "Forearm", Vector3{-24, 0, 84} * amount);
+    side(t, which, "Hand", Vector3{0, 0, -20} * amount);
 }
 
 void idle(BoneTurns& t, int variant, float time) {
     breathe(t, time);
+    softArms(t);
     if (variant == 2) {
         // Weight from one foot to the other, looking about.
         turn(t, "Bip001 Pelvis", {0, 0, 3.0f * wave(time, 4.0f)});
@@ -60,30 +79,44 @@ void idle(BoneTurns& t, int variant, float time) {
     }
 }
 
+// Arms folded tight, a stamp of the foot, chin up and the face turned away.
 void angry(BoneTurns& t, float time) {
     const float in = settle(time, 0.35f);
     for (char s : {'L', 'R'}) {
-        side(t, s, "UpperArm", Vector3{-35, 0, 12} * in);
-        side(t, s, "Forearm", Vector3{-95, 0, 35} * in);
+        side(t, s, "UpperArm", Vector3{-28, 0, 16} * in);
+        side(t, s, "Forearm", Vector3{-96, 62, 0} * in);
+        side(t, s, "Hand", Vector3{0, 0, 10} * in);
     }
-    turn(t, "Bip001 Head", {-6.0f * in, 14.0f * wave(time, 0.5f) * in, 0});
-    turn(t, "Bip001 Spine1", {-4.0f * in, 0, 0});
+    const float stamp = bump(time, 0.25f, 0.45f);
+    side(t, 'R', "Thigh", {-28.0f * stamp, 0, 0});
+    side(t, 'R', "Calf", {42.0f * stamp, 0, 0});
+    const float huff = settle(time - 0.3f, 0.4f);
+    turn(t, "Bip001 Head",
+         {-10.0f * in, 28.0f * huff + 6.0f * wave(time, 0.45f) * (1.0f - huff), 6.0f * huff});
+    turn(t, "Bip001 Spine1", {-5.0f * in, -6.0f * huff, 0});
+    turn(t, "Bip001 Pelvis", {0, 0, 4.0f * huff});
 }
 
 void pose(BoneTurns& t, int variant, float time) {
     const float in = settle(time, 0.6f);
     breathe(t, time);
+    softArms(t);
     if (variant == 1) {
         handOnHip(t, 'R', in);
         turn(t, "Bip001 Head", Vector3{-4, -12, 8} * in);
         turn(t, "Bip001 Pelvis", Vector3{0, 0, 5} * in);
     } else if (variant == 2) {
-        for (char s : {'L', 'R'}) side(t, s, "UpperArm", Vector3{-10, 0, -140} * in);
+        // Both hands behind the head.
+        for (char s : {'L', 'R'}) {
+            side(t, s, "UpperArm", Vector3{-16, 0, -128} * in);
+            side(t, s, "Forearm", Vector3{-30, 0, -100} * in);
+        }
         turn(t, "Bip001 Head", Vector3{-8, 0, 0} * in);
     } else {
         handOnHip(t, 'L', in);
-        side(t, 'R', "UpperArm", Vector3{-20, 0, -150} * in);
-        side(t, 'R', "Forearm", Vector3{-70, 0, 0} * in);
+        side(t, 'R', "UpperArm", Vector3{-20, 0, -140} * in);
+        side(t, 'R', "Forearm", Vector3{-40, 0, -30} * in);
+        side(t, 'R', "Hand", Vector3{0, 0, -20} * in);
         turn(t, "Bip001 Spine1", Vector3{0, 0, -6} * in);
     }
 }
@@ -96,30 +129,51 @@ void walk(BoneTurns& t, float time) {
     side(t, 'R', "Thigh", {25.0f * step, 0, 0});
     side(t, 'L', "Calf", {30.0f * std::max(0.0f, step), 0, 0});
     side(t, 'R', "Calf", {30.0f * std::max(0.0f, -step), 0, 0});
-    side(t, 'L', "UpperArm", {20.0f * step, 0, -4});
-    side(t, 'R', "UpperArm", {-20.0f * step, 0, -4});
+    side(t, 'L', "Foot", {-12.0f * std::max(0.0f, step), 0, 0});
+    side(t, 'R', "Foot", {-12.0f * std::max(0.0f, -step), 0, 0});
+    // The arms swing against the legs, elbows bending on the forward swing.
+    side(t, 'L', "UpperArm", {20.0f * step, 0, -6});
+    side(t, 'R', "UpperArm", {-20.0f * step, 0, -6});
+    side(t, 'L', "Forearm", {-18.0f - 14.0f * std::max(0.0f, -step), 0, 4});
+    side(t, 'R', "Forearm", {-18.0f - 14.0f * std::max(0.0f, step), 0, 4});
+    for (char s : {'L', 'R'}) side(t, s, "Hand", {-6, 0, 8});
 }
 
 void happy(BoneTurns& t, int variant, float time) {
     const float in = settle(time, 0.3f);
     if (variant == 1) {
-        // A twirl on the spot with open arms.
+        // A twirl on the spot, arms lifted like a dancer's.
         turn(t, "Bip001", {0, 360.0f * settle(time - 0.2f, 1.4f), 0});
-        for (char s : {'L', 'R'}) side(t, s, "UpperArm", Vector3{0, 0, -65} * in);
+        for (char s : {'L', 'R'}) {
+            side(t, s, "UpperArm", Vector3{-18, 0, -72} * in);
+            side(t, s, "Forearm", Vector3{-36, 0, -48} * in);
+            side(t, s, "Hand", Vector3{0, 0, -24} * in);
+        }
+        turn(t, "Bip001 Head", Vector3{-6, 0, 0} * in);
     } else if (variant == 2) {
         const float clap = 0.5f + 0.5f * wave(time, 0.33f);
         for (char s : {'L', 'R'}) {
             // Forward, and the hands come together in front of her.
             side(t, s, "UpperArm", Vector3{-60, 15.0f * clap, 0} * in);
             side(t, s, "Forearm", Vector3{-40, 25.0f * clap, 0} * in);
+            side(t, s, "Hand", Vector3{0, 0, 20} * in);
         }
         turn(t, "Bip001 Head", Vector3{-5, 0, 0} * in);
     } else {
         side(t, 'R', "UpperArm", Vector3{-75, 0, 10} * in);
         side(t, 'R', "Forearm", Vector3{-55, 0, 0} * in);
+        side(t, 'R', "Hand", Vector3{-10, 0, 0} * in);
         turn(t, "Bip001 Head", {6.0f * std::max(0.0f, wave(time, 0.6f)) * in, 0, 6.0f * in});
         handOnHip(t, 'L', in);
     }
+}
+
+// Idle or happy with a negative variant: the cross one, voiced once, held until the next request.
+void angryClip(ModelClip& clip) {
+    clip.variant = -1;
+    clip.length = kAngrySeconds;
+    clip.loop = false;
+    clip.events = {{0.2f, "M_angry"}};
 }
 
 }  // namespace
@@ -130,10 +184,7 @@ ModelClip ModelMotionClip(ModelAnimatorStates state, float variant) {
     switch (state) {
         case ModelAnimatorStates::Idle:
             if (variant < 0) {
-                clip.variant = -1;
-                clip.length = 2.0f;
-                clip.loop = false;
-                clip.events = {{0.2f, "M_angry"}};
+                angryClip(clip);
             } else {
                 clip.variant = pick(variant, 1, 3);
                 clip.length = 12.0f;
@@ -147,6 +198,11 @@ ModelClip ModelMotionClip(ModelAnimatorStates state, float variant) {
             clip.length = 1.0f;
             break;
         case ModelAnimatorStates::Happy: {
+            // The unhappy variant is no spin: she leaves cross.
+            if (variant < 0) {
+                angryClip(clip);
+                break;
+            }
             clip.variant = pick(variant, 1, 3);
             clip.length = 2.2f;
             clip.loop = false;
@@ -176,7 +232,10 @@ BoneTurns ModelMotionSample(const ModelClip& clip, float time) {
             walk(turns, t);
             break;
         case ModelAnimatorStates::Happy:
-            happy(turns, clip.variant, t);
+            if (clip.variant < 0)
+                angry(turns, t);
+            else
+                happy(turns, clip.variant, t);
             break;
     }
     return turns;

@@ -10,8 +10,8 @@ namespace atelier {
 
 // The clips of the model's animation controller ("Animator_Model"), made procedurally: each clip turns
 // the "Bip001 …" bones away from their rest pose over time. A state's clip is picked by its variant (the
-// float parameter read when the state starts): idle 1–3 (a negative idle is the angry one), pose 1–3,
-// happy 1–3 (spin, clap, thumbs up); walking has one cycle.
+// float parameter read when the state starts): idle 1–3, pose 1–3, happy 1–3 (spin, clap, thumbs up);
+// a negative idle or happy variant is the angry one (arms folded, a stamp); walking has one cycle.
 struct ModelClipEvent {
     float time;        // seconds into the clip
     const char* name;  // the ModelAnimator method it calls

@@ -1,5 +1,6 @@
 #include "content/GarmentContent.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -168,6 +169,7 @@ GarmentBuild garmentPieces(const Design& d, const UnfinishedCloth& cloth, bool f
         for (char side : {'L', 'R'}) {
             const Limb arm = limbPart(armPath(side), 0.0f, sleeve, 0.014f);
             main.parts.push_back({tube(arm.points, arm.radii, 14, false), armBones(side)});
+            main.parts.push_back({shoulderCap(side, 0.014f), armBones(side)});
         }
     out.painted.push_back(main);
 
@@ -277,7 +279,14 @@ GameObject& buildSuit(Resources& resources, Scene& scene, const std::string& nam
     const ToonLook look = clothLook();
     GarmentBuild build;
     Piece jacket{"Jacket", {}, toonTextured(fabricTexture(hex(0x2F3F7A)), Color::white(), look)};
-    jacket.parts.push_back({loft(torsoSections(0.02f, 0.8f, 1.36f), 32, false, false), torsoBones()});
+    // A straight cut from the chest down: no waist in a suit.
+    std::vector<Section> cut = torsoSections(0.02f, 0.8f, 1.36f);
+    for (Section& ring : cut)
+        if (ring.y < 1.26f) {
+            ring.rx = std::max(ring.rx, 0.168f);
+            ring.rz = std::max(ring.rz, 0.118f);
+        }
+    jacket.parts.push_back({loft(cut, 32, false, false), torsoBones()});
     for (char side : {'L', 'R'}) {
         const Limb arm = limbPart(armPath(side), 0.0f, 0.94f, 0.016f);
         jacket.parts.push_back({tube(arm.points, arm.radii, 14, false), armBones(side)});

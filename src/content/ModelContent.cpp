@@ -56,7 +56,8 @@ void cutOpen(Mesh& hair, const std::function<bool(Vector3)>& open) {
 
 // The cap over the skull with the face left open below the hairline.
 std::shared_ptr<Mesh> hairCap() {
-    auto cap = ellipsoidAt({0.101f, 0.117f, 0.107f}, {0.0f, 0.106f, -0.002f}, 28, 18);
+    // Finely divided, so that the hairline the cut leaves is a clean curve rather than a row of steps.
+    auto cap = ellipsoidAt({0.101f, 0.117f, 0.107f}, {0.0f, 0.106f, -0.002f}, 96, 60);
     cutOpen(*cap, [](Vector3 c) { return c.z > 0.03f && c.y < 0.152f; });
     return cap;
 }
@@ -80,7 +81,7 @@ void longStraight(Mesh& h) {
 void chinBob(Mesh& h) {
     auto bob = loft(
         {{0.02f, 0.1f, 0.1f, 0, -0.01f}, {0.07f, 0.113f, 0.116f, 0, -0.005f}, {0.14f, 0.106f, 0.112f, 0, 0}},
-        24, true, false);
+        96, true, false);
     cutOpen(*bob, [](Vector3 c) { return c.z > 0.035f && std::abs(c.x) < 0.085f; });
     h.append(*bob);
 }

@@ -3,6 +3,8 @@
 // the pictures for a look.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -109,6 +111,55 @@ TEST(AccessoryContent, EveryAccessoryBuildsAndSitsOnItsPoint) {
     }
     EXPECT_EQ(log.count("unknown"), 0);
     EXPECT_EQ(resources.loadTemplate("Makeup_13"), nullptr) << "nothing beyond the catalogue";
+}
+
+// The hair cap every hairdo shares, in the head decorations point's space.
+float gapToHair(Vector3 p) {
+    const Vector3 centre{0.0f, 0.106f, -0.002f}, radii{0.101f, 0.117f, 0.107f};
+    const float f = glm::length((p - centre) / radii);
+    return glm::length(p - centre) * (1.0f - 1.0f / f);  // metres off the cap along the ray from its centre
+}
+
+// The renderer of a part of an accessory, by name.
+Renderer* part(GameObject& accessory, const std::string& name) {
+    for (Renderer* renderer : accessory.getComponentsInChildren<Renderer>())
+        if (renderer->gameObject().name() == name) return renderer;
+    return nullptr;
+}
+
+TEST(AccessoryContent, TheCrownTheWreathAndTheBeretRestOnTheHairAllRound) {
+    // The part of each that goes round the head touches the hair in every direction, seen from any side
+    // (none sunk deep into it either). The hats wider than her head rest on their crowns instead.
+    const struct {
+        int number;
+        const char* rim;
+    } rings[] = {{3, "Band"}, {4, "Vine"}, {6, "Band"}};
+    Resources resources(GameContent());
+    for (const auto& ring : rings) {
+        const std::string name = "Makeup_" + std::to_string(ring.number);
+        SCOPED_TRACE(name);
+        GameObject* accessory = resources.loadTemplate(name);
+        ASSERT_NE(accessory, nullptr);
+        Renderer* rim = part(*accessory, ring.rim);
+        ASSERT_NE(rim, nullptr);
+        const glm::mat4 toRoot =
+            glm::inverse(accessory->transform().localToWorldMatrix()) * rim->drawMatrix();
+        constexpr int kSectors = 12;
+        std::vector<float> closest(kSectors, 1e9f);
+        float deepest = 1e9f;
+        for (const Vector3& v : rim->drawMesh()->positions) {
+            const Vector3 p(toRoot * glm::vec4(v, 1.0f));
+            const float a = std::atan2(p.x, p.z) + 3.14159265f;
+            const int sector = std::min(kSectors - 1, static_cast<int>(a / 6.2831853f * kSectors));
+            closest[static_cast<std::size_t>(sector)] =
+                std::min(closest[static_cast<std::size_t>(sector)], gapToHair(p));
+            deepest = std::min(deepest, gapToHair(p));
+        }
+        for (int i = 0; i < kSectors; ++i)
+            EXPECT_LT(closest[static_cast<std::size_t>(i)], 0.008f)
+                << "sector " << i << " (0 at the back) stands off";
+        EXPECT_GT(deepest, -0.012f) << "sunk into the hair";
+    }
 }
 
 // The dressed model facing the cameras, as the stage shows her.

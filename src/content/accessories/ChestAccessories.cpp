@@ -190,18 +190,23 @@ void buildNeckerchief(Scene& scene, Transform& root, const Swatch& s) {
 
 // A ribbon choker with a star charm.
 void buildStarChoker(Scene& scene, Transform& root, const Swatch& s) {
+    // Snug round the bare neck: the cord lies just off the skin.
+    constexpr float kY = 1.40f, kCord = 0.0062f;
+    const Section neck = torsoSections(kCord + 0.003f, kY, kY).front();
     std::vector<Vector3> loop;
     for (int i = 0; i <= 48; ++i) {
         const float a = kPi * 2.0f * static_cast<float>(i) / 48.0f;
-        loop.push_back(Vector3(std::sin(a) * 0.05f, 1.40f, 0.003f + std::cos(a) * 0.05f) - kChestPoint);
+        loop.push_back(Vector3(std::sin(a) * neck.rx, kY, neck.cz + std::cos(a) * neck.rz) - kChestPoint);
     }
-    prop(scene, root, "Ribbon", cord(loop, 0.0062f, 10), trinket(s.deep), {0, 0, 0});
-    const Vector3 front = Vector3(0.0f, 1.40f, 0.059f) - kChestPoint;
+    prop(scene, root, "Ribbon", cord(loop, kCord, 10), trinket(s.deep), {0, 0, 0});
+    const Vector3 front = Vector3(0.0f, kY, neck.cz + neck.rz + kCord * 0.6f) - kChestPoint;
     prop(scene, root, "Ring", meshes::torus(0.0055f, 0.0018f, 16, 6), wire(kAccessoryGold),
          front + Vector3(0, -0.008f, 0), {0, 90, 0});
-    prop(scene, root, "Star", puffyStar(0.16f), shiny(s.fill), front + Vector3(0, -0.038f, 0.004f),
-         {-8.0f, 0, 0}, Vector3(0.058f));
-    prop(scene, root, "Spark", ball(0.0055f), shiny(kAccessoryGold), front + Vector3(0, -0.038f, 0.014f));
+    // The star hangs on the base of the neck, where the shoulders begin to slope out.
+    const Section base = torsoSections(0.0f, kY - 0.038f, kY - 0.038f).front();
+    const Vector3 star = Vector3(0.0f, kY - 0.038f, base.cz + base.rz + 0.011f) - kChestPoint;
+    prop(scene, root, "Star", puffyStar(0.16f), shiny(s.fill), star, {-14.0f, 0, 0}, Vector3(0.058f));
+    prop(scene, root, "Spark", ball(0.0055f), shiny(kAccessoryGold), star + Vector3(0, 0, 0.01f));
 }
 
 }  // namespace atelier::content::accessory

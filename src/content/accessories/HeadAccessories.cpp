@@ -1,5 +1,6 @@
 #include "content/accessories/HeadAccessories.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -24,6 +25,34 @@ SurfacePoint onHair(Vector3 direction, float lift) {
     const Vector3 offset = d * reach;
     const Vector3 normal = glm::normalize(offset / (kHairRadii * kHairRadii));
     return {kHairCentre + offset + normal * lift, normal};
+}
+
+// A hat, crown or wreath sits down over the hair until its rim rests on it: the group's height for a rim
+// of `radii` (x and z, at `rimY` in the group's space) turned by `euler` about a group at (x, ?, z), sunk a
+// hair's breadth into the cap so that no light shows between them from any side.
+float seatHeight(Vector2 radii, float rimY, Vector3 euler, float x, float z) {
+    const Quaternion turn = eulerToRotation(euler);
+    auto tightest = [&](float y) {
+        float least = 1e9f;
+        for (int i = 0; i < 72; ++i) {
+            const float a = 2.0f * kPi * static_cast<float>(i) / 72.0f;
+            const Vector3 rim = turn * Vector3(radii.x * std::sin(a), rimY, radii.y * std::cos(a));
+            least = std::min(least, glm::length((Vector3(x, y, z) + rim - kHairCentre) / kHairRadii));
+        }
+        return least;
+    };
+    constexpr float kSink = 0.985f;
+    float low = kHairCentre.y - kHairRadii.y, high = kHairCentre.y + 2.0f * kHairRadii.y;
+    for (int i = 0; i < 40; ++i) {
+        const float mid = 0.5f * (low + high);
+        (tightest(mid) < kSink ? low : high) = mid;
+    }
+    return high;
+}
+
+GameObject& seated(Scene& scene, Transform& root, std::string name, Vector2 rim, float rimY, Vector3 euler,
+                   float x = 0.0f, float z = 0.0f) {
+    return group(scene, root, std::move(name), {x, seatHeight(rim, rimY, euler, x, z), z}, euler);
 }
 
 // A band over the head from side to side, leaning forward by `lean` (0 straight over the top).
@@ -63,6 +92,7 @@ void buildBow(Scene& scene, Transform& root, const Swatch& s) {
 
 // A sun hat with a ribbon round the crown.
 void buildSunHat(Scene& scene, Transform& root, const Swatch& s) {
+    // Wider than the head: the hat rests on its dome, tipped back a little to show her face.
     Transform& hat = group(scene, root, "SunHat", {0.0f, 0.152f, -0.014f}, {-12.0f, 0.0f, 5.0f}).transform();
     const MaterialPtr straw = twoSided(trinket(s.light));
     prop(scene, hat, "Crown",
@@ -84,7 +114,8 @@ void buildSunHat(Scene& scene, Transform& root, const Swatch& s) {
 
 // A golden crown with gems.
 void buildCrown(Scene& scene, Transform& root) {
-    Transform& crown = group(scene, root, "Crown", {0.0f, 0.182f, -0.006f}, {-14.0f, 0.0f, 0.0f}).transform();
+    Transform& crown =
+        seated(scene, root, "Crown", {0.082f, 0.087f}, 0.0f, {-4.0f, 0.0f, 0.0f}, 0.0f, -0.004f).transform();
     const MaterialPtr gold = shiny(kAccessoryGold);
     prop(scene, crown, "Band", loft({{0.0f, 0.082f, 0.087f}, {0.042f, 0.084f, 0.089f}}, 40, false, false),
          twoSided(shiny(kAccessoryGold)), {0, 0, 0});
@@ -111,9 +142,10 @@ void buildCrown(Scene& scene, Transform& root) {
 
 // A wreath of leaves and little flowers.
 void buildFlowerWreath(Scene& scene, Transform& root, const Swatch& s) {
-    Transform& wreath =
-        group(scene, root, "Wreath", {0.0f, 0.163f, -0.006f}, {-18.0f, 0.0f, 0.0f}).transform();
     constexpr float kRx = 0.1f, kRz = 0.107f;
+    Transform& wreath =
+        seated(scene, root, "Wreath", {kRx - 0.007f, kRz - 0.007f}, 0.0f, {-5.0f, 0.0f, 0.0f}, 0.0f, -0.004f)
+            .transform();
     prop(scene, wreath, "Vine", meshes::torus(kRx, 0.007f, 48, 8), trinket(s.deep), {0, 0, 0}, {0, 0, 0},
          {1.0f, 1.0f, kRz / kRx});
     for (int i = 0; i < 18; ++i) {
@@ -150,7 +182,8 @@ void buildRoundGlasses(Scene& scene, Transform& root, const Swatch& s) {
 // A soft beret worn to one side, with its little stalk.
 void buildBeret(Scene& scene, Transform& root, const Swatch& s) {
     Transform& beret =
-        group(scene, root, "Beret", {0.014f, 0.198f, -0.014f}, {-8.0f, 0.0f, -13.0f}).transform();
+        seated(scene, root, "Beret", {0.093f, 0.097f}, -0.012f, {-8.0f, 0.0f, -13.0f}, 0.012f, -0.01f)
+            .transform();
     prop(scene, beret, "Cap",
          loft({{-0.012f, 0.1f, 0.104f},
                {-0.002f, 0.121f, 0.125f},
@@ -247,7 +280,8 @@ void buildHeartSunglasses(Scene& scene, Transform& root, const Swatch& s) {
 
 // A straw boater with a ribbon and a little flower.
 void buildBoater(Scene& scene, Transform& root, const Swatch& s) {
-    Transform& hat = group(scene, root, "Boater", {0.0f, 0.19f, -0.008f}, {-10.0f, 0.0f, 7.0f}).transform();
+    // Worn high with its brim level, the way a boater is: its flat crown clears the top of her head.
+    Transform& hat = group(scene, root, "Boater", {0.0f, 0.19f, -0.008f}, {-6.0f, 0.0f, 6.0f}).transform();
     const MaterialPtr straw = trinket(s.fill);
     prop(scene, hat, "Crown", meshes::cylinder(0.086f, 0.052f, 40), straw, {0, 0.026f, 0}, {0, 0, 0},
          {1.0f, 1.0f, 1.05f});
