@@ -73,6 +73,16 @@ std::size_t ChangeCounter::recountEqual(const std::vector<std::uint8_t>& pixels)
     return n;
 }
 
+std::vector<std::uint32_t> ChangeCounter::sampleEqual(std::size_t max) const {
+    std::vector<std::uint32_t> out;
+    if (max == 0 || equal_ == 0) return out;
+    const std::size_t stride = std::max<std::size_t>(1, equal_ / max);
+    std::size_t seen = 0;
+    for (std::size_t slot = 0; slot < isEqual_.size() && out.size() < max; ++slot)
+        if (isEqual_[slot] && seen++ % stride == 0) out.push_back(static_cast<std::uint32_t>(slot));
+    return out;
+}
+
 float ChangeCounter::ratioOf(const std::vector<std::shared_ptr<ChangeCounter>>& counters) {
     std::size_t equal = 0, counted = 0;
     for (const auto& c : counters)

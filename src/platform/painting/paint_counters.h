@@ -73,6 +73,11 @@ class ChangeCounter : public PaintCounter {
     // The same figure by looking at every texel (what the running count must always agree with).
     std::size_t recountEqual(const std::vector<std::uint8_t>& pixels) const;
 
+    bool stillEqual(std::uint32_t slot) const { return slot < isEqual_.size() && isEqual_[slot] != 0; }
+    // Up to `max` of the slots still equal, spread evenly over them (a look at every texel: for finding
+    // what is left, not for every frame).
+    std::vector<std::uint32_t> sampleEqual(std::size_t max) const;
+
     // The ratio over several counters, weighted by their texels (1 for an empty list).
     static float ratioOf(const std::vector<std::shared_ptr<ChangeCounter>>& counters);
 
