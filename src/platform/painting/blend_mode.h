@@ -36,8 +36,4 @@ struct PaintBlend {
                                 glm::vec4 mask = glm::vec4(1.0f));
 };
 
-// Blends one texel (`rgba`, four bytes) at texel (x, y) of a width x height texture by `strength` (0..1).
-void blendTexel(const PaintBlend& blend, std::uint8_t* rgba, float strength, int x, int y, int width,
-                int height);
-
 }  // namespace atelier

@@ -24,38 +24,47 @@ class ChangeCounter : public PaintCounter {
   public:
     static constexpr int kDefaultThreshold = 4;
 
-    // `pixels`: the texture as it is now; `reference`: what it is compared with (the same size).
+    // `pixels`: the texture as it is now; `reference`: what it is compared with (the same size). The
+    // threshold is held to 0..255.
     ChangeCounter(const std::vector<SurfaceTexel>& texels, const std::vector<std::uint8_t>& pixels,
                   const std::vector<std::uint8_t>& reference, int threshold = kDefaultThreshold);
 
     void onWrite(std::uint32_t slot, const std::uint8_t*, const std::uint8_t* after) override {
-        update(slot, after);
-    }
-    // The same without the virtual call (what the painter uses).
-    void update(std::uint32_t slot, const std::uint8_t* after) {
-        // Without branches: whether a soft edge's texel flips is as good as random.
-        const std::uint8_t now = near(after, slot);
-        equal_ = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(equal_) + now - isEqual_[slot]);
-        isEqual_[slot] = now;
+        Batch one = batch();
+        one.update(slot, after);
+        commit(one);
     }
 
-    // The counter's state as one dab updates it: plain pointers the compiler may keep in registers while
-    // the dab writes bytes of the texture. `commit` adds up what it counted.
+    // The counter's state as one dab updates it: plain values the compiler keeps in registers while the dab
+    // writes bytes of the texture (a byte store may alias anything, so a counter reached through memory
+    // would be reloaded after every write). `commit` adds up what it counted.
     struct Batch {
-        const std::uint8_t* __restrict reference;
-        std::uint8_t* __restrict isEqual;
+        const std::uint64_t* key;
+        std::uint8_t* isEqual;
+        std::uint64_t high;
         std::ptrdiff_t delta;
-        int threshold;
+        // The texel is read byte by byte as the blend wrote it (one wider load would wait for the byte
+        // stores to retire).
         void update(std::uint32_t slot, const std::uint8_t* after) {
-            const std::uint8_t now = nearTo(after, reference + static_cast<std::size_t>(slot) * 4, threshold);
-            delta += now - isEqual[slot];
-            isEqual[slot] = now;
+            const std::uint8_t equal =
+                nearKey(spread(after[0], after[1], after[2], after[3]), key[slot], high);
+            delta += equal - isEqual[slot];
+            isEqual[slot] = equal;
         }
     };
-    Batch batch() { return {reference_.data(), isEqual_.data(), 0, threshold_}; }
+    Batch batch() { return {key_.data(), isEqual_.data(), high_, 0}; }
     void commit(const Batch& batch) {
         equal_ = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(equal_) + batch.delta);
     }
+
+    // A covered texel one dab wrote: its slot and its place in the texture (texels, not bytes).
+    struct Written {
+        std::uint32_t slot;
+        std::uint32_t pixel;
+    };
+    // Follows the texels a dab wrote, after the dab: one tight pass over texels still in the cache, whose
+    // iterations do not wait on each other.
+    void updateWritten(const Written* written, std::size_t count, const std::uint8_t* pixels);
 
     // Equal texels over counted texels (1 when there are none). O(1).
     float ratio() const;
@@ -64,29 +73,40 @@ class ChangeCounter : public PaintCounter {
     // The same figure by looking at every texel (what the running count must always agree with).
     std::size_t recountEqual(const std::vector<std::uint8_t>& pixels) const;
 
+    bool stillEqual(std::uint32_t slot) const { return slot < isEqual_.size() && isEqual_[slot] != 0; }
+    // Up to `max` of the slots still equal, spread evenly over them (a look at every texel: for finding
+    // what is left, not for every frame).
+    std::vector<std::uint32_t> sampleEqual(std::size_t max) const;
+
     // The ratio over several counters, weighted by their texels (1 for an empty list).
     static float ratioOf(const std::vector<std::shared_ptr<ChangeCounter>>& counters);
 
   private:
-    static std::uint8_t nearTo(const std::uint8_t* rgba, const std::uint8_t* ref, int threshold) {
-        int far = 0;
-        for (int k = 0; k < 4; ++k) {
-            const int d = rgba[k] - ref[k];
-            far |= (threshold - d) | (threshold + d);  // negative once |d| passes the threshold
-        }
-        return static_cast<std::uint8_t>(far >= 0);
+    // The comparison, all four channels at once without a branch. A texel's bytes go one to each 16-bit
+    // lane; a slot's key holds, per lane, 256 + threshold - its reference byte. Their sum w lies in
+    // 1..766 and the texel is near when 256 <= w <= 256 + 2 x threshold in every lane: adding a constant
+    // that carries into a lane's top bit exactly at a bound tests each bound.
+    static constexpr std::uint64_t kTop = 0x8000800080008000ull;
+    static constexpr std::uint64_t kLow = 0x7F007F007F007F00ull;  // 0x8000 - 256 in each lane
+    static std::uint64_t spread(std::uint64_t r, std::uint64_t g, std::uint64_t b, std::uint64_t a) {
+        return r | g << 16 | b << 32 | a << 48;
     }
-    std::uint8_t near(const std::uint8_t* rgba, std::uint32_t slot) const {
-        return nearTo(rgba, &reference_[static_cast<std::size_t>(slot) * 4], threshold_);
+    // `high`: 0x8000 - (257 + 2 x threshold) in each lane.
+    static std::uint8_t nearKey(std::uint64_t texel, std::uint64_t key, std::uint64_t high) {
+        const std::uint64_t w = texel + key;
+        return static_cast<std::uint8_t>(((w + kLow) & ~(w + high) & kTop) == kTop);
+    }
+    std::uint8_t nearAt(const std::uint8_t* rgba, std::size_t slot) const {
+        return nearKey(spread(rgba[0], rgba[1], rgba[2], rgba[3]), key_[slot], high_);
     }
 
     std::vector<std::uint32_t> pixelOf_;   // per slot: its texel in the texture (covered slots only)
-    std::vector<std::uint8_t> reference_;  // per slot, four bytes
+    std::vector<std::uint64_t> key_;       // per slot: its reference, as the comparison wants it
     std::vector<std::uint8_t> isEqual_;    // per slot: 1 counted and equal now
     std::vector<std::uint8_t> isCounted_;  // per slot: 1 inside an island
     std::size_t equal_ = 0;
     std::size_t counted_ = 0;
-    int threshold_;
+    std::uint64_t high_ = 0;
 };
 
 // The mean of one channel (0 = red .. 3 = alpha) over the covered texels, 0..1: how much of the cloth is

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "platform/painting/blend_texel_inl.h"
 #include "platform/render/mesh.h"
 #include "platform/render/texture.h"
 
@@ -31,42 +32,75 @@ std::shared_ptr<ChannelCounter> PaintableTexture::addChannelCounter(int channel)
     return counter;
 }
 
+template <class OnWrite>
+std::size_t PaintableTexture::paintWith(const Dab& dab, const PaintBlend& blend, OnWrite&& onWrite) {
+    const int w = texture_->width(), h = texture_->height();
+    return withTexelBlend(blend, w, h, [&](auto blendTexel) {
+        std::uint8_t* const pixels = texture_->data();
+        const SurfaceTexel* const texels = surface_.texels().data();
+        const float inner = std::clamp(dab.hardness, 0.0f, 1.0f) * dab.radius;
+        const float fall = std::max(dab.radius - inner, 1e-6f);
+        int x0 = INT_MAX, y0 = INT_MAX, x1 = -1, y1 = -1;
+        std::size_t written = 0;
+        const float r2 = dab.radius * dab.radius;
+        const Vector3 centre = dab.centre;
+        const float opacity = dab.opacity;
+        grid_.forEachCell(centre, dab.radius, [&](std::uint32_t begin, std::uint32_t end) {
+            for (std::uint32_t t = begin; t < end; ++t) {
+                const SurfaceTexel& texel = texels[t];
+                const Vector3 offset = texel.position - centre;
+                const float d2 = glm::dot(offset, offset);
+                if (d2 > r2) continue;
+                const float d = std::sqrt(d2);
+                const float s = d <= inner ? 1.0f : 1.0f - std::clamp((d - inner) / fall, 0.0f, 1.0f);
+                const float strength = s * s * (3.0f - 2.0f * s) * opacity;
+                if (strength <= 0.0f) continue;
+                const int x = texel.x, y = texel.y;
+                std::uint8_t* rgba = pixels + static_cast<std::size_t>(texel.index) * 4;
+                const std::uint8_t before[4] = {rgba[0], rgba[1], rgba[2], rgba[3]};
+                blendTexel(rgba, strength, x, y);
+                if (texel.covered) onWrite(t, before, rgba);
+                x0 = std::min(x0, x);
+                y0 = std::min(y0, y);
+                x1 = std::max(x1, x);
+                y1 = std::max(y1, y);
+                ++written;
+            }
+        });
+        if (written > 0) texture_->markDirty({x0, y0, x1 - x0 + 1, y1 - y0 + 1});
+        return written;
+    });
+}
+
 std::size_t PaintableTexture::paint(const Dab& dab, const PaintBlend& blend) {
     if (dab.radius <= 0.0f || dab.opacity <= 0.0f) return 0;
-    const int w = texture_->width(), h = texture_->height();
-    std::uint8_t* pixels = texture_->data();
-    const std::vector<SurfaceTexel>& texels = surface_.texels();
-    const float inner = std::clamp(dab.hardness, 0.0f, 1.0f) * dab.radius;
-    const float fall = std::max(dab.radius - inner, 1e-6f);
-    int x0 = INT_MAX, y0 = INT_MAX, x1 = -1, y1 = -1;
-    std::size_t written = 0;
+    using Bytes = const std::uint8_t*;
+    if (otherCounters_.empty() && changeCounters_.size() <= 1) {
+        // The usual case, one change counter (or none): its state sits in locals for the whole dab.
+        if (changeCounters_.empty()) return paintWith(dab, blend, [](std::uint32_t, Bytes, Bytes) {});
+        // The dab notes what it wrote and the counter follows in one pass after it.
+        std::size_t bound = 0;
+        grid_.forEachCell(dab.centre, dab.radius,
+                          [&bound](std::uint32_t begin, std::uint32_t end) { bound += end - begin; });
+        if (written_.size() < bound) written_.resize(bound);
+        ChangeCounter::Written* cursor = written_.data();
+        const std::uint8_t* const pixels = texture_->data();
+        const std::size_t count =
+            paintWith(dab, blend, [&cursor, pixels](std::uint32_t t, Bytes, Bytes after) {
+                *cursor++ = {t, static_cast<std::uint32_t>((after - pixels) / 4)};
+            });
+        changeCounters_.front()->updateWritten(written_.data(),
+                                               static_cast<std::size_t>(cursor - written_.data()), pixels);
+        return count;
+    }
     std::vector<ChangeCounter::Batch> batches;
     batches.reserve(changeCounters_.size());
     for (const auto& counter : changeCounters_) batches.push_back(counter->batch());
-    ChangeCounter::Batch* const firstBatch = batches.data();
-    const std::size_t batchCount = batches.size();
-    grid_.forEachNear(dab.centre, dab.radius, [&](std::uint32_t t, float d2) {
-        const float d = std::sqrt(d2);
-        const float s = d <= inner ? 1.0f : 1.0f - std::clamp((d - inner) / fall, 0.0f, 1.0f);
-        const float strength = s * s * (3.0f - 2.0f * s) * dab.opacity;
-        if (strength <= 0.0f) return;
-        const SurfaceTexel& texel = texels[t];
-        const int x = texel.x, y = texel.y;
-        std::uint8_t* rgba = pixels + static_cast<std::size_t>(texel.index) * 4;
-        const std::uint8_t before[4] = {rgba[0], rgba[1], rgba[2], rgba[3]};
-        blendTexel(blend, rgba, strength, x, y, w, h);
-        if (texel.covered) {
-            for (std::size_t b = 0; b < batchCount; ++b) firstBatch[b].update(t, rgba);
-            for (const auto& counter : otherCounters_) counter->onWrite(t, before, rgba);
-        }
-        x0 = std::min(x0, x);
-        y0 = std::min(y0, y);
-        x1 = std::max(x1, x);
-        y1 = std::max(y1, y);
-        ++written;
+    const std::size_t written = paintWith(dab, blend, [&](std::uint32_t t, Bytes before, Bytes after) {
+        for (ChangeCounter::Batch& batch : batches) batch.update(t, after);
+        for (const auto& counter : otherCounters_) counter->onWrite(t, before, after);
     });
-    for (std::size_t b = 0; b < batchCount; ++b) changeCounters_[b]->commit(batches[b]);
-    if (written > 0) texture_->markDirty({x0, y0, x1 - x0 + 1, y1 - y0 + 1});
+    for (std::size_t b = 0; b < batches.size(); ++b) changeCounters_[b]->commit(batches[b]);
     return written;
 }
 

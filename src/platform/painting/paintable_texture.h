@@ -47,6 +47,10 @@ class PaintableTexture {
     std::size_t paint(const Dab& dab, const PaintBlend& blend);
 
   private:
+    // One dab, calling `onWrite(slot, before, after)` for every covered texel it writes.
+    template <class OnWrite>
+    std::size_t paintWith(const Dab& dab, const PaintBlend& blend, OnWrite&& onWrite);
+
     std::shared_ptr<Texture> texture_;
     TexelSurface surface_;
     float spacing_;
@@ -54,6 +58,7 @@ class PaintableTexture {
     std::vector<std::uint8_t> start_;
     std::vector<std::shared_ptr<ChangeCounter>> changeCounters_;
     std::vector<std::shared_ptr<PaintCounter>> otherCounters_;
+    std::vector<ChangeCounter::Written> written_;  // what the dab being painted wrote (scratch)
 };
 
 // The dabs of one stroke: each new point is joined to the last by dabs spaced a fraction of the radius

@@ -22,6 +22,10 @@ class TexelGrid {
     void query(Vector3 centre, float radius, const std::function<void(std::uint32_t)>& visit) const;
     template <typename Visit>
     void forEachNear(Vector3 centre, float radius, Visit&& visit) const;
+    // Calls `visit(begin, end)` with the range of texels of every non-empty cell the sphere's box touches
+    // (what a loop that wants the texels side by side, without a call for each, walks itself).
+    template <typename Visit>
+    void forEachCell(Vector3 centre, float radius, Visit&& visit) const;
 
     float cellSize() const { return cell_; }
 

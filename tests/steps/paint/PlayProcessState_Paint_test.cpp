@@ -56,5 +56,32 @@ TEST(PaintStep, TheCanPaintsTheGarmentToOneHundredAndNextMovesTheLevelOn) {
     EXPECT_GT(p.h.all("Event_GameStateChange").size(), before);
 }
 
+// A tap on the can, down and up within one frame: at most a dab's worth of paint, the step complete, and
+// neither the spray's sound nor its haptic pulses keep running afterwards.
+TEST(PaintStep, ACanLetGoInTheFrameItWasTakenLeavesNoLoopRunning) {
+    testing::HeldToolPlayer p;
+    ASSERT_TRUE(p.startLevel("2+1+1_4_5", "Paint"));
+    Transform* can = p.tool("Paint_Base", "PaintModel");
+    Transform* cloth = FirstClothPiece(*p.s->modelFacade);
+    ASSERT_TRUE(can && cloth);
+    auto* surface = cloth->gameObject().getComponent<PaintableSurface>();
+    ASSERT_TRUE(surface && surface->paintable());
+    PaintableTexture& paintable = *surface->paintable();
+
+    p.h.press(p.screenOf(*can));
+    p.h.release();
+    p.h.frames(2);
+    EXPECT_TRUE(p.data->StepComplete.value()) << "letting go of the can completes the step";
+    const std::size_t haptics = p.h.all("@haptic").size();
+    p.h.advance(2.0);
+    EXPECT_FALSE(p.h.engine.audio().isPlaying(PlayProcessState_Paint::kSprayClip));
+    EXPECT_EQ(p.h.all("@haptic").size(), haptics) << "no haptic pulse after the can is let go";
+    const std::vector<std::uint8_t>& now = paintable.texture().pixels();
+    const std::vector<std::uint8_t>& start = paintable.startPixels();
+    std::size_t changed = 0;
+    for (std::size_t i = 0; i < now.size(); i += 4) changed += !std::equal(&now[i], &now[i] + 4, &start[i]);
+    EXPECT_LE(changed, paintable.surface().coveredCount() / 50) << "the can stood away from the garment";
+}
+
 }  // namespace
 }  // namespace atelier
