@@ -23,7 +23,7 @@ void buildJar(GameObject& root, SpriteAtlas& atlas) {
     placeUi(createUiObject(root, "Effect_Coin"), kMiddle, {0, 0}, kJarAt + glm::vec2(0, 150));
 }
 
-void buildTitle(GameObject& root, SpriteAtlas& atlas) {
+void buildDayTitle(GameObject& root, SpriteAtlas& atlas) {
     addCaption(root, "Tex_Day", "第 1 天", 84, kMiddle, {520, 110}, {0, 470},
                {.shadow = true, .shadowColor = Color::fromBytes(170, 60, 110, 220), .wrap = false});
     addPicture(root, "Img_Complete", atlas.GetSprite("DayComplete"), kMiddle, {240, 96}, {0, 370});
@@ -38,7 +38,7 @@ void buildCoins(GameObject& root, SpriteAtlas& atlas) {
                {.shadow = true, .shadowColor = Color::fromBytes(90, 50, 80, 200), .wrap = false});
 }
 
-void buildButtons(GameObject& root, SpriteAtlas& atlas) {
+void buildDayButtons(GameObject& root, SpriteAtlas& atlas) {
     Button& get = addButton(root, "Btn_Get", atlas.GetSprite("Button_Green"), {0.5f, 0.0f}, {420, 136},
                             {0, 250}, Image::Type::Sliced);
     addCaption(get.gameObject(), "Text", "领取", 60, kMiddle, {300, 110}, {-30, 4},
@@ -57,9 +57,9 @@ void buildButtons(GameObject& root, SpriteAtlas& atlas) {
 void UIDayRewardPanel::BuildView(GameObject& root, SpriteAtlas& atlas) {
     addFullImage(root, "Img_Bg", Color::fromBytes(60, 30, 55, 170)).raycastTarget = true;
     buildJar(root, atlas);
-    buildTitle(root, atlas);
+    buildDayTitle(root, atlas);
     buildCoins(root, atlas);
-    buildButtons(root, atlas);
+    buildDayButtons(root, atlas);
 }
 
 }  // namespace atelier

@@ -47,7 +47,7 @@ void buildReel(GameObject& root, SpriteAtlas& atlas) {
     addSlicedPicture(border, "Img_Highlight", atlas.GetSprite("Reel_Highlight"), kMiddle, {160, 160});
 }
 
-void buildButtons(GameObject& root, SpriteAtlas& atlas) {
+void buildReelButtons(GameObject& root, SpriteAtlas& atlas) {
     Button& get = addButton(root, "Btn_Get", atlas.GetSprite("Button_Green"), {0.5f, 0.0f}, {420, 136},
                             {0, 300}, Image::Type::Sliced);
     addCaption(get.gameObject(), "Text", "领取", 60, kMiddle, {300, 110}, {-30, 4},
@@ -74,7 +74,7 @@ void UIModelsTakeObjPanel::BuildView(GameObject& root, SpriteAtlas& atlas) {
                 .shadowColor = Color::fromBytes(150, 80, 20, 220),
                 .wrap = false});
     buildReel(root, atlas);
-    buildButtons(root, atlas);
+    buildReelButtons(root, atlas);
 }
 
 }  // namespace atelier

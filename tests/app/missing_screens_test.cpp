@@ -1,5 +1,5 @@
-// Screens other work is still building: the store and the furniture room. Until they are part of the game
-// the screens that ask for them go on as if they had closed at once, so no one waits for ever.
+// A build without the store or the furniture room (a trimmed game, a test): the screens that ask for them go
+// on as if they had closed at once, so no one waits for ever.
 #include <gtest/gtest.h>
 
 #include "screens/stand_in_panels.h"
@@ -18,7 +18,11 @@ TEST(MissingScreens, AStoreRequestIsAnsweredAtOnceUntilTheStoreIsInTheGame) {
         SCOPED_TRACE(storeBuilt ? "store" : "no store");
         GameHarness h;
         testing::bootToMainScene(h);
-        if (storeBuilt) testing::registerStandIn(h, "UIStorePanel");
+        if (storeBuilt) {
+            testing::registerStandIn(h, "UIStorePanel");
+        } else {
+            h.engine.panels().unregisterPanel("UIStorePanel");
+        }
         int closed = 0;
         Event_UI_OpenStorePanel open;
         open.m_single.m_UnlockId = "5_10";
@@ -38,6 +42,7 @@ TEST(MissingScreens, WithoutTheFurnitureRoomTheLevelEndGoesOn) {
     h.memoryStore.setInt("Level", 2);
     h.memoryStore.setInt("ShowLevel", 2);
     testing::bootToMainScene(h);
+    h.engine.panels().unregisterPanel("UIFurniturePanel");
     h.advance(4.0);
     h.game->initScene()->dataInGame->m_ShouldAutoOpenFurniturePanel = true;
     const double te = h.engine.clock().time();

@@ -16,7 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-ParsedCommandLine parse(std::vector<const char*> args) {
+ParsedCommandLine parseLevelOption(std::vector<const char*> args) {
     args.insert(args.begin(), "atelier");
     return parseCommandLine(static_cast<int>(args.size()), args.data());
 }
@@ -33,17 +33,17 @@ int runProgram(const fs::path& dir, const std::string& args, std::string* output
 }
 
 TEST(LevelOption, ParsesALevelAndRefusesOneOutOfRange) {
-    const ParsedCommandLine ok = parse({"--headless", "--level", "8"});
+    const ParsedCommandLine ok = parseLevelOption({"--headless", "--level", "8"});
     ASSERT_FALSE(ok.exitCode) << ok.message;
     EXPECT_EQ(ok.options.startLevel, 8);
-    EXPECT_FALSE(parse({"--headless"}).options.startLevel);
+    EXPECT_FALSE(parseLevelOption({"--headless"}).options.startLevel);
     for (const char* bad : {"0", "-3", "many", "100001"}) {
         SCOPED_TRACE(bad);
-        const ParsedCommandLine refused = parse({"--headless", "--level", bad});
+        const ParsedCommandLine refused = parseLevelOption({"--headless", "--level", bad});
         ASSERT_TRUE(refused.exitCode);
         EXPECT_NE(*refused.exitCode, 0);
     }
-    const ParsedCommandLine help = parse({"--help"});
+    const ParsedCommandLine help = parseLevelOption({"--help"});
     EXPECT_NE(help.message.find("--level"), std::string::npos);
 }
 

@@ -14,7 +14,7 @@ namespace {
 
 using testing::RewardScreen;
 
-constexpr const char* kPanel = UILotteryPanel::kName;
+constexpr const char* kLotteryPanel = UILotteryPanel::kName;
 
 std::string box(int n, const char* part) {
     return "ChooseButtonGroup/GiftBox_" + std::to_string(n) + "/" + part;
@@ -33,7 +33,7 @@ struct Lottery : RewardScreen {
     }
     bool openBox(int n, const char* button) { return h.tap(box(n, button)); }
     std::string coinText(int n) const {
-        return h.engine.panels().get(kPanel)->find<Text>(box(n, "ResultCoin/Tex_CoinNum"))->text;
+        return h.engine.panels().get(kLotteryPanel)->find<Text>(box(n, "ResultCoin/Tex_CoinNum"))->text;
     }
     std::string status() const { return savedString("ListOfUnlockStatusWith1Of3"); }
 
@@ -45,19 +45,19 @@ struct Lottery : RewardScreen {
 
 TEST(UILotteryPanel, EveryBoxOpensForFreeFirstThenOnlyByAd) {
     Lottery l;
-    ASSERT_TRUE(l.open(kPanel));
-    EXPECT_FALSE(l.shown(kPanel, "Btn_Close")) << "no way out before a box is open";
+    ASSERT_TRUE(l.open(kLotteryPanel));
+    EXPECT_FALSE(l.shown(kLotteryPanel, "Btn_Close")) << "no way out before a box is open";
     for (int n = 1; n <= 3; ++n) {
-        EXPECT_TRUE(l.shown(kPanel, box(n, "Btn_OpenFree").c_str()));
-        EXPECT_FALSE(l.shown(kPanel, box(n, "Btn_OpenAd").c_str()));
+        EXPECT_TRUE(l.shown(kLotteryPanel, box(n, "Btn_OpenFree").c_str()));
+        EXPECT_FALSE(l.shown(kLotteryPanel, box(n, "Btn_OpenAd").c_str()));
     }
     ASSERT_TRUE(l.openBox(2, "Btn_OpenFree"));
-    EXPECT_TRUE(l.shown(kPanel, "Btn_Close"));
-    EXPECT_TRUE(l.shown(kPanel, box(2, "ResultCoin").c_str()));
+    EXPECT_TRUE(l.shown(kLotteryPanel, "Btn_Close"));
+    EXPECT_TRUE(l.shown(kLotteryPanel, box(2, "ResultCoin").c_str()));
     EXPECT_EQ(l.coinText(2), "300");
     for (int n : {1, 3}) {
-        EXPECT_FALSE(l.shown(kPanel, box(n, "Btn_OpenFree").c_str()));
-        EXPECT_TRUE(l.shown(kPanel, box(n, "Btn_OpenAd").c_str()));
+        EXPECT_FALSE(l.shown(kLotteryPanel, box(n, "Btn_OpenFree").c_str()));
+        EXPECT_TRUE(l.shown(kLotteryPanel, box(n, "Btn_OpenAd").c_str()));
     }
     l.h.advance(1.5);
     EXPECT_EQ(l.coins() - l.coinsBefore, 300);
@@ -74,10 +74,10 @@ TEST(UILotteryPanel, TheObjectIsInTheSecondBoxAndTheThirdClosesTheLotteryOnce) {
         l.h.advance(1.0);
         ASSERT_TRUE(l.openBox(order[1], "Btn_OpenAd"));
         l.watchAd();
-        EXPECT_TRUE(l.shown(kPanel, box(order[1], "Img_ResultObj").c_str()));
-        EXPECT_FALSE(l.shown(kPanel, box(order[1], "ResultCoin").c_str()));
+        EXPECT_TRUE(l.shown(kLotteryPanel, box(order[1], "Img_ResultObj").c_str()));
+        EXPECT_FALSE(l.shown(kLotteryPanel, box(order[1], "ResultCoin").c_str()));
         EXPECT_EQ(l.storeIds, std::vector<std::string>{l.prize}) << "the object flies into the store";
-        EXPECT_TRUE(l.open(kPanel)) << "the lottery stays under the store";
+        EXPECT_TRUE(l.open(kLotteryPanel)) << "the lottery stays under the store";
         l.h.advance(3.0);
         ASSERT_TRUE(l.openBox(order[2], "Btn_OpenAd"));
         l.watchAd();
@@ -87,7 +87,7 @@ TEST(UILotteryPanel, TheObjectIsInTheSecondBoxAndTheThirdClosesTheLotteryOnce) {
         ASSERT_TRUE(l.h.tap("Btn_Close"));  // meets the automatic close
         l.h.advance(1.5);
         EXPECT_EQ(l.nextLevels(), 1);
-        EXPECT_FALSE(l.open(kPanel));
+        EXPECT_FALSE(l.open(kLotteryPanel));
         EXPECT_EQ(l.coins() - l.coinsBefore, 300 + 450);
         EXPECT_EQ(l.status().substr(0, 1), "1") << "the object is won, once";
         EXPECT_EQ(l.status().find('1', 1), std::string::npos);
@@ -101,7 +101,7 @@ TEST(UILotteryPanel, ClosingAfterTheFreeBoxKeepsTheCoinsAndDeclinesTheObject) {
     ASSERT_TRUE(l.h.tap("Btn_Close"));
     l.h.advance(2.5);
     EXPECT_EQ(l.nextLevels(), 1);
-    EXPECT_FALSE(l.open(kPanel));
+    EXPECT_FALSE(l.open(kLotteryPanel));
     EXPECT_EQ(l.coins() - l.coinsBefore, 300);
     EXPECT_EQ(l.status().find('1'), std::string::npos) << "nothing won";
     EXPECT_NE(testing::Services(l.h).unlockObjFacade->M_GetNowUnlockObjsWith1Of3Id(), l.prize)
@@ -118,11 +118,11 @@ TEST(UILotteryPanel, AnAdThatFailsLeavesTheBoxClosed) {
         l.h.advance(1.0);
         ASSERT_TRUE(l.openBox(2, "Btn_OpenAd"));
         l.watchAd();
-        auto* panel = l.h.engine.panels().get<UILotteryPanel>(kPanel);
+        auto* panel = l.h.engine.panels().get<UILotteryPanel>(kLotteryPanel);
         ASSERT_TRUE(panel);
         EXPECT_EQ(panel->OpenBoxCount(), 1);
-        EXPECT_TRUE(l.shown(kPanel, box(2, "Btn_OpenAd").c_str()));
-        EXPECT_TRUE(l.shown(kPanel, box(2, "Img_BoxClose").c_str()));
+        EXPECT_TRUE(l.shown(kLotteryPanel, box(2, "Btn_OpenAd").c_str()));
+        EXPECT_TRUE(l.shown(kLotteryPanel, box(2, "Img_BoxClose").c_str()));
         EXPECT_TRUE(l.storeIds.empty());
         EXPECT_EQ(l.nextLevels(), 0);
     }

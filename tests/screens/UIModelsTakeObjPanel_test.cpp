@@ -14,7 +14,7 @@ namespace {
 
 using testing::RewardScreen;
 
-constexpr const char* kPanel = UIModelsTakeObjPanel::kName;
+constexpr const char* kReelPanel = UIModelsTakeObjPanel::kName;
 
 // The salesman stands and makes his offer (level 7, a models-take level).
 struct Offer : RewardScreen {
@@ -27,7 +27,7 @@ struct Offer : RewardScreen {
         h.engine.bus().publish(Event_ModelsTakePanel{});
         h.frames(1);
     }
-    UIModelsTakeObjPanel* panel() const { return h.engine.panels().get<UIModelsTakeObjPanel>(kPanel); }
+    UIModelsTakeObjPanel* panel() const { return h.engine.panels().get<UIModelsTakeObjPanel>(kReelPanel); }
     float itemY(int sibling) const {
         return panel()->findObject("ItemImage")->transform().child(static_cast<std::size_t>(sibling)).localPosition().y;
     }
@@ -71,9 +71,9 @@ TEST(UIModelsTakeObjPanel, OffersThePrizeWithTwoLookAlikesAndItsCategoryInTheTit
 TEST(UIModelsTakeObjPanel, DeclineComesLateAndSendsTheSalesmanAwayWithTheObjectDeclined) {
     Offer o;
     o.h.advance(o.openedAt + 2.45 - o.h.engine.clock().time());
-    EXPECT_FALSE(o.shown(kPanel, "Btn_Lose"));
+    EXPECT_FALSE(o.shown(kReelPanel, "Btn_Lose"));
     o.h.advance(0.1);
-    EXPECT_TRUE(o.shown(kPanel, "Btn_Lose"));
+    EXPECT_TRUE(o.shown(kReelPanel, "Btn_Lose"));
     EXPECT_EQ(testing::SoundCount(o.h, UIModelsTakeObjPanel::kTickSound), 0) << "no ticks while it creeps";
     ASSERT_TRUE(o.h.tap("Btn_Lose"));
     EXPECT_EQ(o.salesmanOut(), 1);
@@ -101,6 +101,8 @@ TEST(UIModelsTakeObjPanel, TheReelAlwaysStopsOnThePrizeWhichIsThenTaken) {
         EXPECT_GT(testing::SoundCount(o.h, UIModelsTakeObjPanel::kTickSound), 3);
         o.h.advance(0.8);
         EXPECT_EQ(o.storeIds, std::vector<std::string>{o.prize});
+        EXPECT_EQ(o.salesmanOut(), 0) << "the store shows the prize first";
+        o.h.advance(2.6);
         EXPECT_EQ(o.salesmanOut(), 1);
         o.h.advance(0.5);
         EXPECT_FALSE(o.panel());

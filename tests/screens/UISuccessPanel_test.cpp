@@ -163,7 +163,7 @@ TEST(UISuccessPanel, ClaimPassesOverScreensNotInTheGameYet) {
         Finished finished;
         const char* next;
     };
-    const Case cases[] = {{{3, 3, 75, false}, "Event_UnlockObjScreen"},
+    const Case cases[] = {{{3, 3, 75, false}, "NextLevelPart1"},
                           {{4, 4, 25, false}, "NextLevelPart1"},
                           {{8, 6, 25, false}, "NextLevelPart1"}};
     for (const Case& c : cases) {

@@ -41,7 +41,7 @@ struct Piece {
 
 const Color kWood = hex(0xC98F5A);
 const Color kWhite = hex(0xFFFFFF);
-const Color kGold = hex(0xE8B64C);
+const Color kBrass = hex(0xE8B64C);
 
 Color tintTowards(Color c, float k) {
     return Color::lerp(c, Color::white(), k);
@@ -113,7 +113,7 @@ void clothesRack(Piece& p) {
         const float x = -0.33f + 0.22f * static_cast<float>(i);
         const float z = -0.02f * static_cast<float>(i % 2);
         const Color colour = i == 1 ? p.accent : hex(garments[i]);
-        p.add("Hanger", meshes::torus(0.03f, 0.006f, 12, 6), kGold, {x, 1.44f, z}, {90, 0, 0});
+        p.add("Hanger", meshes::torus(0.03f, 0.006f, 12, 6), kBrass, {x, 1.44f, z}, {90, 0, 0});
         // A little dress: a narrow bodice over a wider skirt, turned a little towards the room.
         p.cloth("Bodice", roundedBox({0.14f, 0.2f, 0.05f}, 0.02f), colour, {x, 1.3f, z}, {0, 12, 0});
         p.cloth("Skirt", meshes::cone(0.13f, 0.06f, 0.36f - 0.05f * static_cast<float>(i % 2), 16), colour,
@@ -175,8 +175,8 @@ void standingMirror(Piece& p) {
 }
 
 void sideTable(Piece& p) {
-    p.add("Foot", cylinder(0.16f, 0.03f, 24), kGold, {0, 0.015f, 0});
-    p.add("Stem", cylinder(0.025f, 0.55f, 10), kGold, {0, 0.3f, 0});
+    p.add("Foot", cylinder(0.16f, 0.03f, 24), kBrass, {0, 0.015f, 0});
+    p.add("Stem", cylinder(0.025f, 0.55f, 10), kBrass, {0, 0.3f, 0});
     p.add("Top", cylinder(0.26f, 0.04f, 32), p.main, {0, 0.58f, 0});
     vaseOfFlowers(p, {0.02f, 0.6f, 0}, p.accent);
     p.add("Cup", cylinder(0.035f, 0.06f, 12), hex(0xFFB3C9), {-0.14f, 0.63f, -0.06f});
@@ -210,7 +210,7 @@ void wallMirror(Piece& p) {
 
 void wallShelf(Piece& p) {
     p.add("Plank", roundedBox({0.8f, 0.04f, 0.2f}, 0.012f), p.main, {0, 0, -0.1f});
-    for (float x : {-0.3f, 0.3f}) p.add("Bracket", box({0.03f, 0.12f, 0.12f}), kGold, {x, -0.07f, -0.06f});
+    for (float x : {-0.3f, 0.3f}) p.add("Bracket", box({0.03f, 0.12f, 0.12f}), kBrass, {x, -0.07f, -0.06f});
     vaseOfFlowers(p, {-0.24f, 0.02f, -0.1f}, p.accent);
     p.add("Ball", sphere(0.06f, 16, 10), hex(0x7FC8F8), {0.0f, 0.08f, -0.1f});
     for (int i = 0; i < 3; ++i)
@@ -229,7 +229,7 @@ void wallClock(Piece& p) {
     }
     p.add("Hour", box({0.02f, 0.1f, 0.01f}), hex(0x5A3E52), {0.02f, 0.04f, -0.05f}, {0, 0, -30});
     p.add("Minute", box({0.014f, 0.15f, 0.01f}), hex(0x5A3E52), {-0.04f, 0.06f, -0.055f}, {0, 0, 40});
-    p.add("Pin", sphere(0.018f, 10, 6), kGold, {0, 0, -0.06f});
+    p.add("Pin", sphere(0.018f, 10, 6), kBrass, {0, 0, -0.06f});
 }
 
 void roundRug(Piece& p) {

@@ -13,7 +13,7 @@ namespace {
 using V = glm::vec2;
 
 // Soft golden rays from the middle, for a reward that shines.
-SpritePicture lightRays() {
+SpritePicture rewardLightRays() {
     SpritePainter p(512, 512);
     const V c(256, 256);
     for (int i = 0; i < 12; ++i) {
@@ -91,7 +91,7 @@ SpritePicture reelCard() {
 }  // namespace
 
 std::optional<SpritePicture> BuildRewardSprite(std::string_view name) {
-    if (name == "Light_Rays") return lightRays();
+    if (name == "Light_Rays") return rewardLightRays();
     if (name == "DayComplete") return completeBadge();
     if (name == "GiftBox_Close") return giftBox(false);
     if (name == "GiftBox_Open") return giftBox(true);

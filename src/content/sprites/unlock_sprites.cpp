@@ -12,7 +12,7 @@ namespace {
 using V = glm::vec2;
 
 // Soft golden rays round a bright middle.
-SpritePicture lightRays() {
+SpritePicture unlockLightRays() {
     constexpr int kSize = 256;
     SpritePainter p(kSize, kSize);
     const V c(kSize * 0.5f, kSize * 0.5f);
@@ -30,7 +30,7 @@ SpritePicture lightRays() {
 }  // namespace
 
 std::optional<SpritePicture> BuildUnlockSprite(std::string_view name) {
-    if (name == "UnlockLight") return lightRays();
+    if (name == "UnlockLight") return unlockLightRays();
     return std::nullopt;
 }
 
