@@ -96,7 +96,7 @@ void UIStorePanel::BuildView(GameObject& root, const std::shared_ptr<SpriteAtlas
     GameObject& main = createUiObject(root, "Main");
     placeUi(main, kMiddle, {660, 980}, kStoreMainAt);
     buildStoreTabs(main, atlas);
-    addSlicedPicture(main, "Img_Card", spriteOf(atlas, "Panel_Bg"), kMiddle, {660, 860}, {0, -50},
+    addSlicedPicture(main, "Img_Card", spriteOf(atlas, "Panel_Bg"), kMiddle, {660, 810}, {0, -25},
                      Touch::Catches);
     GameObject& front = createUiObject(main, "Genres_Forward");
     placeUi(front, kMiddle, {660, 120}, {0, 430});
