@@ -43,7 +43,8 @@ GameObject& copyOf(Resources& resources, Scene& scene, const std::string& name, 
 }
 
 void jewelleryRack(Scene& scene, Transform& root, Color c) {
-    showcasePart(scene, "Base", root, meshes::cylinder(0.09f, 0.02f, 32), hex(0xE2B48C), translation({0, -0.12f, 0}));
+    showcasePart(scene, "Base", root, meshes::cylinder(0.09f, 0.02f, 32), hex(0xE2B48C),
+                 translation({0, -0.12f, 0}));
     showcasePart(scene, "Pole", root, meshes::cylinder(0.012f, 0.22f, 16), hex(0xE2B48C));
     showcasePart(scene, "Bar", root, meshes::capsule(0.012f, 0.2f, 16), hex(0xE2B48C),
                  placement({0, 0.11f, 0}, {0, 0, 90}));
@@ -55,7 +56,8 @@ void jewelleryRack(Scene& scene, Transform& root, Color c) {
 }
 
 void clothBreaker(Scene& scene, Transform& root, Color c) {
-    showcasePart(scene, "Body", root, meshes::roundedBox({0.24f, 0.12f, 0.1f}, 0.03f), c, translation({0, 0.03f, 0}));
+    showcasePart(scene, "Body", root, meshes::roundedBox({0.24f, 0.12f, 0.1f}, 0.03f), c,
+                 translation({0, 0.03f, 0}));
     for (int i = 0; i < 7; ++i)
         showcasePart(scene, "Tooth", root, meshes::cone(0.014f, 0.0f, 0.05f, 12), kShowcaseSteel,
                      placement({-0.09f + i * 0.03f, -0.05f, 0}, {180, 0, 0}));
@@ -70,21 +72,24 @@ void nailBuffer(Scene& scene, Transform& root, Color c) {
 void lintRoller(Scene& scene, Transform& root, Color c) {
     showcasePart(scene, "Roller", root, meshes::cylinder(0.045f, 0.16f, 24), hex(0xFDF8F2),
                  placement({0, 0.08f, 0}, {0, 0, 90}));
-    showcasePart(scene, "Frame", root, meshes::capsule(0.01f, 0.1f, 12), kShowcaseSteel, translation({0, 0.01f, 0}));
+    showcasePart(scene, "Frame", root, meshes::capsule(0.01f, 0.1f, 12), kShowcaseSteel,
+                 translation({0, 0.01f, 0}));
     showcasePart(scene, "Handle", root, meshes::capsule(0.022f, 0.14f, 16), c, translation({0, -0.08f, 0}));
 }
 
 void razor(Scene& scene, Transform& root, Color c) {
     showcasePart(scene, "Head", root, meshes::roundedBox({0.14f, 0.045f, 0.04f}, 0.012f), kShowcaseSteel,
                  translation({0, 0.11f, 0}));
-    showcasePart(scene, "Blade", root, meshes::box({0.13f, 0.008f, 0.045f}), hex(0x8A93A8), translation({0, 0.1f, 0}));
+    showcasePart(scene, "Blade", root, meshes::box({0.13f, 0.008f, 0.045f}), hex(0x8A93A8),
+                 translation({0, 0.1f, 0}));
     showcasePart(scene, "Handle", root, meshes::capsule(0.02f, 0.2f, 16), c, translation({0, -0.02f, 0}));
 }
 
 void iron(Scene& scene, Transform& root, Color c) {
     showcasePart(scene, "Plate", root, meshes::roundedBox({0.26f, 0.03f, 0.14f}, 0.01f), kShowcaseSteel,
                  translation({0, -0.06f, 0}));
-    showcasePart(scene, "Body", root, meshes::roundedBox({0.24f, 0.07f, 0.13f}, 0.03f), c, translation({0, -0.01f, 0}));
+    showcasePart(scene, "Body", root, meshes::roundedBox({0.24f, 0.07f, 0.13f}, 0.03f), c,
+                 translation({0, -0.01f, 0}));
     showcasePart(scene, "Handle", root, meshes::capsule(0.018f, 0.16f, 16), tintTowardsWhite(c, 0.5f),
                  placement({0, 0.07f, 0}, {0, 0, 90}));
     showcasePart(scene, "Post", root, meshes::cylinder(0.014f, 0.06f, 12), tintTowardsWhite(c, 0.5f),
@@ -108,9 +113,10 @@ void addCopies(ContentRegistry& registry, const std::string& prefix, const char*
                int from) {
     for (int n = from; n <= kShowcaseVariants; ++n) {
         const std::string name = prefix + std::to_string(n);
-        registry.addTemplate(name, [name, n, original, tinted](Resources& resources, Scene& scene) -> GameObject& {
-            return copyOf(resources, scene, name, original, tinted, n);
-        });
+        registry.addTemplate(name,
+                             [name, n, original, tinted](Resources& resources, Scene& scene) -> GameObject& {
+                                 return copyOf(resources, scene, name, original, tinted, n);
+                             });
     }
 }
 

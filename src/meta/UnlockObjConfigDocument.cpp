@@ -56,7 +56,8 @@ std::optional<std::string> idFault(const std::string& id) {
                "textures";
     const std::size_t parts = numbers[0] == 4 ? 3 : 2;
     if (numbers.size() != parts)
-        return queueQuoted(id) + " is " + category->second + " and has " + std::to_string(parts) + " parts: " +
+        return queueQuoted(id) + " is " + category->second + " and has " + std::to_string(parts) +
+               " parts: " +
                (parts == 3 ? "4, the tool (1 to 9) and its variant"
                            : std::to_string(numbers[0]) + " and its number");
     for (std::size_t i = 1; i < numbers.size(); ++i)
@@ -152,7 +153,8 @@ class QueueReader {
         }
         auto id = value.find("m_Id");
         if (id == value.end()) {
-            _doc.fail(queueChild(at, "m_Id"), "missing; expected the object's id, such as \"4_2_1\" or \"5_3\"");
+            _doc.fail(queueChild(at, "m_Id"),
+                      "missing; expected the object's id, such as \"4_2_1\" or \"5_3\"");
             return false;
         }
         if (!id->is_string()) {
@@ -202,7 +204,8 @@ class QueueReader {
                 _doc.fail(queueChild(at, axis), "missing; expected a number");
                 ok = false;
             } else if (!component->is_number()) {
-                _doc.fail(queueChild(at, axis), "expected a number, found " + JsonDocument::KindOf(*component));
+                _doc.fail(queueChild(at, axis),
+                          "expected a number, found " + JsonDocument::KindOf(*component));
                 ok = false;
             } else {
                 out[i] = component->get<float>();

@@ -80,9 +80,8 @@ void UIModelOnScreen::DrawOnce() {
     t.setRotation(image->transform().rotation());
     camera->orthographicSize = halfHeight;
     if (!_engine.graphics().render(*camera)) return;
-    std::shared_ptr<Texture> picture =
-        _engine.graphics().readPixels(*_target, RectInt{0, 0, kPictureSize, kPictureSize}, TextureFormat::RGBA32,
-                                      kKeyColour);
+    std::shared_ptr<Texture> picture = _engine.graphics().readPixels(
+        *_target, RectInt{0, 0, kPictureSize, kPictureSize}, TextureFormat::RGBA32, kKeyColour);
     if (!picture) return;
     keyOut(*picture);
     image->texture = toCpuTexture(*picture);

@@ -21,7 +21,8 @@ class UIModelOnScreen {
   public:
     static constexpr int kUiLayer = 5;
     static constexpr int kPictureSize = 320;
-    // How far in front of the image the camera stands, in canvas units; the object must fit within twice this.
+    // How far in front of the image the camera stands, in canvas units; the object must fit within twice
+    // this.
     static constexpr float kCameraDistance = 600.0f;
 
     explicit UIModelOnScreen(Engine& engine) : _engine(engine) {}

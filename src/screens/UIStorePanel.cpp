@@ -27,9 +27,8 @@ namespace atelier {
 namespace {
 
 // The tabs in category order.
-constexpr const char* kStoreTabNames[StoreFacade::kCategoryCount] = {"Btn_Tools", "Btn_PaintColor",
-                                                                 "Btn_BrushTexture", "Btn_Pearl",
-                                                                 "Btn_NailTexture"};
+constexpr const char* kStoreTabNames[StoreFacade::kCategoryCount] = {
+    "Btn_Tools", "Btn_PaintColor", "Btn_BrushTexture", "Btn_Pearl", "Btn_NailTexture"};
 
 // The cell's picture: its first child's image.
 Image* storeCellImage(RectTransform* cell) {
@@ -98,8 +97,8 @@ void UIStorePanel::OnOpen(PanelData* data) {
         const int category = StoreFacade::M_CategoryIndexOf(_single.m_UnlockId);
         int target = -1;
         if (category < 0) {
-            spdlog::error("{}: the object {} belongs to no store category; the store only shows itself", kName,
-                          _single.m_UnlockId);
+            spdlog::error("{}: the object {} belongs to no store category; the store only shows itself",
+                          kName, _single.m_UnlockId);
         } else {
             m_indexOfNowCategories = category;
             target = static_cast<int>(CurrentIds().size());
@@ -137,7 +136,8 @@ void UIStorePanel::LockInput() {
 
 Routine UIStorePanel::OpenEffectIE() {
     co_await seconds(0.1);
-    if (RectTransform* main = Main.get()) _engine.tweens().start(moveLocalY(main->transform(), m_startYOfMainPanel, 0.2));
+    if (RectTransform* main = Main.get())
+        _engine.tweens().start(moveLocalY(main->transform(), m_startYOfMainPanel, 0.2));
     co_await seconds(0.2);
     _engine.tweens().start(canvasGroupAlpha(m_canvasGroupOfAllPanel, 1.0f, 1.0));
 }
@@ -211,7 +211,8 @@ void UIStorePanel::OnPageClick(int step) {
 void UIStorePanel::M_changeCategoriesList() {
     // A change still running gives way to this one.
     m_changeCategoriesListDisposable.clear();
-    _engine.timers().after(0.05, [this] { M_setCategoriesListImage(); }) | addTo(m_changeCategoriesListDisposable);
+    _engine.timers().after(0.05, [this] { M_setCategoriesListImage(); }) |
+        addTo(m_changeCategoriesListDisposable);
     _engine.routines().start(RegrowCellsIE()) | addTo(m_changeCategoriesListDisposable);
 }
 
@@ -224,7 +225,8 @@ Routine UIStorePanel::RegrowCellsIE() {
     co_await seconds(0.2);
     for (int i = 0; i < kCellsPerPage; ++i) {
         if (i > 0) co_await seconds(0.1);
-        if (RectTransform* cell = Cell(i).get()) _engine.tweens().start(scaleTo(cell->transform(), 1.0f, 0.1));
+        if (RectTransform* cell = Cell(i).get())
+            _engine.tweens().start(scaleTo(cell->transform(), 1.0f, 0.1));
     }
 }
 

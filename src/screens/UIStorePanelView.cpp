@@ -6,6 +6,7 @@
 #include <string>
 #include <tuple>
 
+#include "meta/StoreFacade.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -14,7 +15,6 @@
 #include "platform/ui/text.h"
 #include "platform/ui/ui_builder.h"
 #include "screens/PanelViewParts.h"
-#include "meta/StoreFacade.h"
 #include "screens/UIStorePanel.h"
 
 namespace atelier {
@@ -42,8 +42,9 @@ void buildStoreTabs(GameObject& main, const std::shared_ptr<SpriteAtlas>& atlas)
     GameObject& back = createUiObject(main, "Genres_Back");
     placeUi(back, kMiddle, {660, 120}, {0, 430});
     for (std::size_t i = 0; i < kStoreTabs.size(); ++i) {
-        Button& tab = addButton(back, kStoreTabs[i].name, spriteOf(atlas, UIStorePanel::kTabIdle), kMiddle, {122, 118},
-                                {-256.0f + static_cast<float>(i) * 128.0f, 0.0f}, Image::Type::Sliced);
+        Button& tab =
+            addButton(back, kStoreTabs[i].name, spriteOf(atlas, UIStorePanel::kTabIdle), kMiddle, {122, 118},
+                      {-256.0f + static_cast<float>(i) * 128.0f, 0.0f}, Image::Type::Sliced);
         addPicture(tab.gameObject(), "Icon", spriteOf(atlas, kStoreTabs[i].icon), kMiddle, {62, 62}, {0, 16})
             .preserveAspect = true;
         addCaption(tab.gameObject(), "Text", kStoreTabs[i].caption, 28, kMiddle, {118, 36}, {0, -27},
@@ -59,7 +60,8 @@ void buildStoreGrid(GameObject& main, const std::shared_ptr<SpriteAtlas>& atlas)
     for (int i = 0; i < UIStorePanel::kCellsPerPage; ++i) {
         const int column = i % UIStorePanel::kColumns;
         const int row = i / UIStorePanel::kColumns;
-        const glm::vec2 at{first + static_cast<float>(column) * step, -first - static_cast<float>(row) * step};
+        const glm::vec2 at{first + static_cast<float>(column) * step,
+                           -first - static_cast<float>(row) * step};
         GameObject& cell = createUiObject(grid, "Cell_" + std::to_string(i));
         placeUi(cell, kMiddle, glm::vec2(UIStorePanel::kCellSize), at);
         // The cell's first child is its picture: an earned object, or the locked frame.
@@ -71,8 +73,10 @@ void buildStoreGrid(GameObject& main, const std::shared_ptr<SpriteAtlas>& atlas)
 
 void buildStorePager(GameObject& main, const std::shared_ptr<SpriteAtlas>& atlas) {
     const float y = kStoreGridAt.y - 0.5f * kStoreGridSide - 54.0f;
-    for (auto [name, caption, x] : {std::tuple{"Btn_PrevPage", "<", -170.0f}, std::tuple{"Btn_NextPage", ">", 170.0f}}) {
-        Button& button = addButton(main, name, spriteOf(atlas, "Button_Round_Pink"), kMiddle, {84, 84}, {x, y});
+    for (auto [name, caption, x] :
+         {std::tuple{"Btn_PrevPage", "<", -170.0f}, std::tuple{"Btn_NextPage", ">", 170.0f}}) {
+        Button& button =
+            addButton(main, name, spriteOf(atlas, "Button_Round_Pink"), kMiddle, {84, 84}, {x, y});
         addCaption(button.gameObject(), "Text", caption, 44, kMiddle, {84, 84}, {0, 3},
                    {.shadow = true, .wrap = false});
         button.gameObject().setActive(false);
@@ -92,7 +96,7 @@ void UIStorePanel::BuildView(GameObject& root, const std::shared_ptr<SpriteAtlas
     GameObject& main = createUiObject(root, "Main");
     placeUi(main, kMiddle, {660, 980}, kStoreMainAt);
     buildStoreTabs(main, atlas);
-    addSlicedPicture(main, "Img_Card", spriteOf(atlas, "Panel_Bg"), kMiddle, {660, 860}, {0, -50},
+    addSlicedPicture(main, "Img_Card", spriteOf(atlas, "Panel_Bg"), kMiddle, {660, 810}, {0, -25},
                      Touch::Catches);
     GameObject& front = createUiObject(main, "Genres_Forward");
     placeUi(front, kMiddle, {660, 120}, {0, 430});

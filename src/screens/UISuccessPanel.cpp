@@ -319,7 +319,9 @@ void UISuccessPanel::M_shieldAllButton() {
 void UISuccessPanel::M_openNext() {
     EventBus& bus = _engine.bus();
     // A screen that is not part of the game yet is passed over: the next level comes instead.
-    const auto screenReady = [this](const char* screen) { return HandOnScreenReady(_engine.panels(), kName, screen); };
+    const auto screenReady = [this](const char* screen) {
+        return HandOnScreenReady(_engine.panels(), kName, screen);
+    };
     if (m_isVipLevel) {
         _dataInGame.IsVip = false;
     } else if (const auto info = _unlockObjFacade.M_GetUnlockPercentInfo();

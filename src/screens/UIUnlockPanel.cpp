@@ -65,7 +65,8 @@ UIUnlockPanel::~UIUnlockPanel() {
 void UIUnlockPanel::OnInit() {
     m_spriteAtlas = _engine.panels().atlases().load(content::kUiAtlasName);
     if (!m_spriteAtlas)
-        spdlog::error("{}: the atlas {} is missing; the screen shows no pictures", kName, content::kUiAtlasName);
+        spdlog::error("{}: the atlas {} is missing; the screen shows no pictures", kName,
+                      content::kUiAtlasName);
     BuildView(*root(), m_spriteAtlas);
     Title = Ref<Image>(find<Image>("Title"));
     Img_Name = Ref<Image>(find<Image>("Img_Name"));
@@ -97,18 +98,22 @@ void UIUnlockPanel::OnOpen(PanelData* data) {
 void UIUnlockPanel::M_setObject(const SpritePtr& sprite) {
     const auto object = _unlockObjFacade.M_GetSingleUnlockObjWithProgressBar();
     _id = object ? object->m_Id : std::string();
-    if (_id.empty()) spdlog::error("{}: the progress bar has no object to offer; the screen only leads on", kName);
+    if (_id.empty())
+        spdlog::error("{}: the progress bar has no object to offer; the screen only leads on", kName);
     // The id's first two parts: category and kind ("4_2_1" is tool kind 2).
     const std::size_t first = _id.find('_');
     const std::string category = _id.substr(0, first);
-    const std::string kind =
-        first == std::string::npos ? std::string() : _id.substr(first + 1, _id.find('_', first + 1) - first - 1);
+    const std::string kind = first == std::string::npos
+                                 ? std::string()
+                                 : _id.substr(first + 1, _id.find('_', first + 1) - first - 1);
 
     if (Image* picture = Img_NewObj.get()) picture->sprite = sprite;
-    if (Image* title = Title.get(); title && m_spriteAtlas) title->sprite = m_spriteAtlas->GetSprite("NewTitle_" + category);
+    if (Image* title = Title.get(); title && m_spriteAtlas)
+        title->sprite = m_spriteAtlas->GetSprite("NewTitle_" + category);
     m_couldActiveName = category == kToolCategory;
     if (m_couldActiveName)
-        if (Image* name = Img_Name.get(); name && m_spriteAtlas) name->sprite = m_spriteAtlas->GetSprite("NewTools_" + kind);
+        if (Image* name = Img_Name.get(); name && m_spriteAtlas)
+            name->sprite = m_spriteAtlas->GetSprite("NewTools_" + kind);
 
     _modelShown = m_couldActiveName && M_create3dObject();
     if (Image* picture = Img_NewObj.get()) picture->gameObject().setActive(!_modelShown);
@@ -129,10 +134,12 @@ bool UIUnlockPanel::M_create3dObject() {
     RectTransform* turntable = Turntable.get();
     if (!object || !turntable) return false;
     const std::string model = _unlockObjFacade.M_Get3dResName(object->m_Id);
-    GameObject* copy = model.empty() ? nullptr : _resources.instantiate(model, root()->scene(), &turntable->transform());
+    GameObject* copy =
+        model.empty() ? nullptr : _resources.instantiate(model, root()->scene(), &turntable->transform());
     if (!copy) {
         // The picture stands in for a tool whose model is missing.
-        spdlog::error("{}: no model \"{}\" for the tool {}; its picture is shown", kName, model, object->m_Id);
+        spdlog::error("{}: no model \"{}\" for the tool {}; its picture is shown", kName, model,
+                      object->m_Id);
         return false;
     }
     Transform& t = copy->transform();
@@ -199,6 +206,13 @@ Routine UIUnlockPanel::ShowIE() {
 void UIUnlockPanel::OnGetClick() {
     (void)_engine.audio().play(kButtonSound);
     if (_decided || _adPending) return;
+    if (_id.empty()) {
+        // Nothing to take: the screen only leads on.
+        _decided = true;
+        OpenNextPanel();
+        CloseSelf();
+        return;
+    }
     _adPending = true;
     Event_SDK_OpenRewardAd open;
     open.m_Name = RewardAdName::RewardAd_UnlockNewObject_;
@@ -219,8 +233,10 @@ void UIUnlockPanel::OnRewardAd(AdState state) {
             Event_UI_OpenStorePanel store;
             store.m_single.m_UnlockId = _id;
             store.m_single.m_Is3d = _modelShown;
-            if (RectTransform* anchor = Point_3dNewObj.get()) store.m_single.m_3d = Ref<Transform>(&anchor->transform());
-            if (Image* picture = Img_NewObj.get()) store.m_single.m_2d = Ref<Transform>(&picture->transform());
+            if (RectTransform* anchor = Point_3dNewObj.get())
+                store.m_single.m_3d = Ref<Transform>(&anchor->transform());
+            if (Image* picture = Img_NewObj.get())
+                store.m_single.m_2d = Ref<Transform>(&picture->transform());
             store.m_single.m_StorePanelClose = [this, alive = _life.watch()] {
                 if (alive()) OnStorePanelClose();
             };
@@ -254,7 +270,9 @@ void UIUnlockPanel::OnStorePanelClose() {
 
 void UIUnlockPanel::OpenNextPanel() {
     EventBus& bus = _engine.bus();
-    const auto screenReady = [this](const char* screen) { return HandOnScreenReady(_engine.panels(), kName, screen); };
+    const auto screenReady = [this](const char* screen) {
+        return HandOnScreenReady(_engine.panels(), kName, screen);
+    };
     if (_levelShowIndex.IsLastSmallLevel() && screenReady(kBigLevelRewardScreen)) {
         bus.publish(Event_BigLevelEnd{_levelShowIndex.ShowLevelBig()});
     } else if (_specialEvent.M_1Of3() && screenReady(kLotteryScreen)) {

@@ -44,8 +44,9 @@ class UIUnlockPanel : public UIPanel {
     // When Lose appears, after the screen is shown.
     static constexpr double kLoseAfter = 2.7;
 
-    UIUnlockPanel(Engine& engine, Resources& resources, LevelShowIndex& levelShowIndex, LevelFacade& levelFacade,
-                  UnlockObjFacade& unlockObjFacade, Module_SpecialEvent& specialEvent);
+    UIUnlockPanel(Engine& engine, Resources& resources, LevelShowIndex& levelShowIndex,
+                  LevelFacade& levelFacade, UnlockObjFacade& unlockObjFacade,
+                  Module_SpecialEvent& specialEvent);
     ~UIUnlockPanel() override;
 
     static void BuildView(GameObject& root, const std::shared_ptr<SpriteAtlas>& atlas);

@@ -25,14 +25,16 @@ void buildUnlockObject(GameObject& root, const std::shared_ptr<SpriteAtlas>& atl
     // The picture of anything but a tool, and the tool's model as its own camera sees it; the model turns
     // on the turntable.
     addPicture(anchor, "Img_NewObj", nullptr, kMiddle, {300, 300}).preserveAspect = true;
-    addTexturePicture(anchor, "Img_3dView", nullptr, kMiddle, kUnlockObjectSize).gameObject().setActive(false);
+    addTexturePicture(anchor, "Img_3dView", nullptr, kMiddle, kUnlockObjectSize)
+        .gameObject()
+        .setActive(false);
     GameObject& turntable = createUiObject(anchor, "Turntable");
     placeUi(turntable, kMiddle, kUnlockObjectSize);
 }
 
 void buildUnlockButtons(GameObject& root, const std::shared_ptr<SpriteAtlas>& atlas) {
-    Button& get = addButton(root, "Btn_Get", spriteOf(atlas, "Button_Green"), {0.5f, 0.0f}, {440, 136}, {0, 300},
-                            Image::Type::Sliced);
+    Button& get = addButton(root, "Btn_Get", spriteOf(atlas, "Button_Green"), {0.5f, 0.0f}, {440, 136},
+                            {0, 300}, Image::Type::Sliced);
     addCaption(get.gameObject(), "Text", "领取", 60, kMiddle, {300, 110}, {-40, 4},
                {.shadow = true, .shadowColor = Color::fromBytes(40, 120, 80, 160), .wrap = false});
     addPicture(get.gameObject(), "Img_AdsLoading", spriteOf(atlas, "AdsLoading"), {1.0f, 0.5f}, {66, 66},

@@ -40,7 +40,8 @@ struct Store {
     std::vector<std::string> cells() {
         std::vector<std::string> out;
         for (int i = 0; i < UIStorePanel::kCellsPerPage; ++i)
-            out.push_back(SpriteName(panel()->find<Image>("Main/Details/Cell_" + std::to_string(i) + "/Img")));
+            out.push_back(
+                SpriteName(panel()->find<Image>("Main/Details/Cell_" + std::to_string(i) + "/Img")));
         return out;
     }
     // The first `n` pictures, the rest locked frames.
@@ -108,7 +109,8 @@ struct Unlock {
 // An unlock opens on its category, takes no touches, shows the picture in the first empty cell after 1 s,
 // closes itself 2.4 s after opening and calls back; an id of no category still closes and calls back.
 TEST(UIStorePanel, AnUnlockFliesIntoTheFirstEmptyCellAndCallsBack) {
-    const Unlock cases[] = {{"5_9", 1, 1, "PaintColor_9"}, {"8_6", 4, 3, "NailTexture_6"}, {"9_1", 0, -1, ""}};
+    const Unlock cases[] = {
+        {"5_9", 1, 1, "PaintColor_9"}, {"8_6", 4, 3, "NailTexture_6"}, {"9_1", 0, -1, ""}};
     for (const Unlock& c : cases) {
         SCOPED_TRACE(c.id);
         Store s;

@@ -46,15 +46,18 @@ struct UnlockScreen {
     UIUnlockPanel* panel() { return h.engine.panels().get<UIUnlockPanel>(UIUnlockPanel::kName); }
     bool shown(const char* button) {
         h.frames(1);
-        return h.buttonCentre(button).has_value() && panel()->findObject(button)->transform().localScale().x > 0.5f;
+        return h.buttonCentre(button).has_value() &&
+               panel()->findObject(button)->transform().localScale().x > 0.5f;
     }
     // What the flow was handed on to, in order.
     std::vector<std::string> ledOn() const {
         std::vector<std::string> out;
         for (const auto& line : h.trace) {
-            if (line.type == "Event_BigLevelEnd" || line.type == "Event_1Of3" || line.type == "Event_UI_OpenStorePanel")
+            if (line.type == "Event_BigLevelEnd" || line.type == "Event_1Of3" ||
+                line.type == "Event_UI_OpenStorePanel")
                 out.push_back(line.type);
-            if (line.type == "Event_GameStateChange" && line.t >= openedAt) out.push_back(line.field("_GameStateChange"));
+            if (line.type == "Event_GameStateChange" && line.t >= openedAt)
+                out.push_back(line.field("_GameStateChange"));
         }
         return out;
     }
@@ -99,7 +102,8 @@ TEST(UIUnlockPanel, AnAdClosedEarlyOrNotLoadedDoesNotEarnTheObject) {
         EXPECT_FALSE(s.panel());
         EXPECT_EQ(s.status(), '0');
         EXPECT_EQ(s.tools(), "4_1_1");
-        EXPECT_EQ(Services(s.h).dataSave->M_IndexOfUnlockObjWithProgressBar.value(), 2) << "declined: the next one";
+        EXPECT_EQ(Services(s.h).dataSave->M_IndexOfUnlockObjWithProgressBar.value(), 2)
+            << "declined: the next one";
     }
     {
         UnlockScreen s(testing::AdsNeverReady());

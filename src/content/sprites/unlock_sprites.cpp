@@ -23,7 +23,8 @@ SpritePicture unlockLightRays() {
         p.fill(polygon({c, c + V(std::cos(a0), std::sin(a0)) * r, c + V(std::cos(a1), std::sin(a1)) * r}),
                kSun.light.withAlpha(0.32f));
     }
-    for (int i = 0; i < 5; ++i) p.fill(circle(c, 70.0f - i * 12.0f), Color::white().withAlpha(0.12f + i * 0.05f));
+    for (int i = 0; i < 5; ++i)
+        p.fill(circle(c, 70.0f - i * 12.0f), Color::white().withAlpha(0.12f + i * 0.05f));
     return p.finish();
 }
 
