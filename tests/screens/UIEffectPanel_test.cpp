@@ -66,5 +66,33 @@ TEST(UIEffectPanel, PraiseWordsStandClearOfHerHead) {
     }
 }
 
+// The words land squashed (wider than tall), spring up taller than wide, and settle to their size; near the
+// end they shrink away and the effect removes itself.
+TEST(UIEffectPanel, PraiseWordsPopInWithASquashAndSettle) {
+    GameHarness h;
+    ASSERT_TRUE(RunToPanel(h, UIStartPanel::kName));
+    h.frames(2);
+    h.game->mainScene()->effect->Create(Module_Effect::EffectType::Words, 0.0f);
+    auto* panel = h.engine.panels().get<UIEffectPanel>(UIEffectPanel::kName);
+    ASSERT_TRUE(panel && panel->Effect_StepClear()->transform().childCount() == 1);
+    Transform& words = panel->findObject("Words")->transform();
+    bool squashed = false, stretched = false;
+    float settled = 0.0f;
+    for (int frame = 0; frame < 60; ++frame) {  // the first second
+        h.frames(1);
+        const Vector3 scale = words.localScale();
+        if (frame < 8 && scale.x > scale.y * 1.08f) squashed = true;
+        if (frame >= 4 && scale.y > scale.x * 1.04f) stretched = true;
+        settled = scale.x / scale.y;
+    }
+    EXPECT_TRUE(squashed) << "wide and short as they land";
+    EXPECT_TRUE(stretched) << "then taller than wide";
+    EXPECT_NEAR(settled, 1.0f, 0.01f) << "and settled a second in";
+    EXPECT_NEAR(words.localScale().x, 0.001f, 1e-5f) << "at their full size";
+    ObjectRef effect(panel->Effect_StepClear()->transform().child(0).gameObject());
+    h.advance(1.1);
+    EXPECT_FALSE(effect.get()) << "gone two seconds after they came";
+}
+
 }  // namespace
 }  // namespace atelier

@@ -140,8 +140,20 @@ SpritePicture nailPolish(int n);
 // The accessory whose picture stands for a strung necklace.
 constexpr int kNecklacePicture = 1001;
 
+// Two interlocking jigsaw pieces: a level that fits a puzzle together.
+void puzzlePieces(SpritePainter& p, int n) {
+    const Swatch a = paletteSwatch(n), b = paletteSwatch(n + 4);
+    const Shape left = subtract(unite(roundRect({40, 70}, {124, 154}, 10), circle({140, 112}, 18)),
+                                circle({82, 70}, 16));
+    const Shape right = subtract(unite(roundRect({132, 96}, {216, 180}, 10), circle({174, 96}, 17)),
+                                 circle({132, 138}, 18));
+    p.fillOutlined(rotate(left, {82, 112}, -8.0f), Paint::gradient(a.light, a.fill, 60, 160), a.deep, 5);
+    p.fillOutlined(rotate(right, {174, 138}, 6.0f), Paint::gradient(b.light, b.fill, 80, 190), b.deep, 5);
+}
+
 // The picture of what a level makes: the garment it works on (with the accessory it adds, if any, on a
-// badge), or, for a level that leaves the garment as it is, the accessory, necklace or polish it adds.
+// badge), or, for a level that leaves the garment as it is, the accessory, necklace or polish it adds or the
+// puzzle it fits together.
 SpritePicture levelTarget(int n, bool vip, const LevelTargetLook* look) {
     SpritePainter p(256, 256);
     if (vip) {
@@ -149,18 +161,20 @@ SpritePicture levelTarget(int n, bool vip, const LevelTargetLook* look) {
             p.fill(circle({128, 134}, 124.0f - i * 14.0f), kSun.light.withAlpha(0.18f));
     }
     p.shadow(ellipse({128, 236}, {88, 14}), {0, 0}, 5, Color::black().withAlpha(0.15f));
-    const int piece = !look               ? 0
-                      : look->accessory   ? look->accessory
-                      : look->puzzlePiece ? look->puzzlePiece
-                      : look->necklace    ? kNecklacePicture
-                                          : 0;
-    const bool showGarment = !look || look->garmentWorked || (!piece && !look->polish);
+    const int piece = !look             ? 0
+                      : look->accessory ? look->accessory
+                      : look->necklace  ? kNecklacePicture
+                                        : 0;
+    const bool puzzle = look && !piece && look->puzzlePiece;
+    const bool showGarment = !look || look->garmentWorked || (!piece && !puzzle && !look->polish);
     if (showGarment) {
         if (const auto sketch = look ? SketchOfGarment(look->garment) : std::nullopt)
             outfit(p, *sketch, 240, {8, 12});
         else
             garment(p, n, 240, {8, 12});
         if (piece) p.fillOutlined(circle({200, 60}, 50), Color::white(), kPink.fill, 5);
+    } else if (puzzle) {
+        puzzlePieces(p, look->puzzlePiece);
     }
     if (vip) {
         p.fillOutlined(polygon({{84, 50}, {90, 8}, {108, 30}, {128, 2}, {148, 30}, {166, 8}, {172, 50}}),
@@ -172,7 +186,7 @@ SpritePicture levelTarget(int n, bool vip, const LevelTargetLook* look) {
         paste(picture, AccessoryPicture(piece), 160, 20, 2);
     else if (piece)
         paste(picture, AccessoryPicture(piece), 48, 44, 1);
-    else if (!showGarment)
+    else if (!showGarment && !puzzle)
         paste(picture, nailPolish(look->polish), 68, 50, 1);
     return picture;
 }
