@@ -46,7 +46,8 @@ std::vector<glm::vec2> pointsIn(const PanelManager& panels, const char* screen, 
 bool RewardScreensBot::Play(const PanelManager& panels, IStepBotHand& hand) {
     for (const char* screen : {UIDayRewardPanel::kName, UILotteryPanel::kName, UIModelsTakeObjPanel::kName})
         if (!panels.get(screen)) _offers.erase(screen);
-    return PlayDayReward(panels, hand) || PlayLottery(panels, hand) || PlayModelsTake(panels, hand);
+    return PlayOffer(panels, hand, UIDayRewardPanel::kName, "Btn_Continue") || PlayLottery(panels, hand) ||
+           PlayOffer(panels, hand, UIModelsTakeObjPanel::kName, "Btn_Lose");
 }
 
 RewardScreensBot::Offer& RewardScreensBot::OfferOf(const std::string& screen, int key, double now) {
@@ -71,13 +72,13 @@ bool RewardScreensBot::WatchOrDecline(Offer& offer, IStepBotHand& hand, const ch
     return hand.TapOneOf(watched, decline);
 }
 
-bool RewardScreensBot::PlayDayReward(const PanelManager& panels, IStepBotHand& hand) {
-    const char* screen = UIDayRewardPanel::kName;
+bool RewardScreensBot::PlayOffer(const PanelManager& panels, IStepBotHand& hand, const char* screen,
+                                 const char* decline) {
     const auto get = pointsIn(panels, screen, "Btn_Get");
-    const auto decline = pointsIn(panels, screen, "Btn_Continue");
-    if (get.empty() && decline.empty()) return false;
-    return WatchOrDecline(OfferOf(screen, 0, hand.Now()), hand, "DayReward",
-                          pointsIn(panels, screen, "Btn_Get", true), decline);
+    const auto no = pointsIn(panels, screen, decline);
+    if (get.empty() && no.empty()) return false;
+    return WatchOrDecline(OfferOf(screen, 0, hand.Now()), hand, screen, pointsIn(panels, screen, "Btn_Get", true),
+                          no);
 }
 
 bool RewardScreensBot::PlayLottery(const PanelManager& panels, IStepBotHand& hand) {
@@ -91,15 +92,6 @@ bool RewardScreensBot::PlayLottery(const PanelManager& panels, IStepBotHand& han
     // Each box left is an offer of its own.
     return WatchOrDecline(OfferOf(screen, static_cast<int>(ads.size()), hand.Now()), hand, "Lottery",
                           pointsIn(panels, screen, "Btn_OpenAd", true), close);
-}
-
-bool RewardScreensBot::PlayModelsTake(const PanelManager& panels, IStepBotHand& hand) {
-    const char* screen = UIModelsTakeObjPanel::kName;
-    const auto get = pointsIn(panels, screen, "Btn_Get");
-    const auto decline = pointsIn(panels, screen, "Btn_Lose");
-    if (get.empty() && decline.empty()) return false;
-    return WatchOrDecline(OfferOf(screen, 0, hand.Now()), hand, "ModelsTake",
-                          pointsIn(panels, screen, "Btn_Get", true), decline);
 }
 
 }  // namespace atelier

@@ -173,21 +173,9 @@ void GiftBoxButton::ShowObject() {
 
 void GiftBoxButton::OfferAd() {
     // Asked afresh at every opening (an ad watched for another box has to load again), and again every few
-    // seconds while the sign turns: a watch that found the last ad ends every other watch soon after.
-    _adLoading.Start(m_ImageOfLoadingAds, _atlas);
-    _asking.dispose();
-    JudgeAd();
-    _asking = _engine.timers().every(kAskAgainSeconds, [this] {
-        if (_adLoading.IsSpinning() && _openType == OpenType::Close) JudgeAd();
-    });
-}
-
-void GiftBoxButton::JudgeAd() {
-    Event_SDK_JudgeRewardAdState judge;
-    judge.m_callback = [this, alive = _life.watch()] {
-        if (alive() && _openType == OpenType::Close) _adLoading.ShowLoaded(kAdReadySprite, std::nullopt);
-    };
-    _engine.bus().publish(judge);
+    // seconds while the sign turns.
+    _adLoading.Watch(_engine.bus(), m_ImageOfLoadingAds, _atlas, kAdReadySprite);
+    _asking = _engine.timers().every(kAskAgainSeconds, [this] { _adLoading.AskAgain(); });
 }
 
 }  // namespace atelier

@@ -5,6 +5,9 @@
 #include "content/sprites/ui_sprites.h"
 #include "platform/engine/engine.h"
 #include "platform/tween/transform_tweens.h"
+#include "platform/ui/button.h"
+#include "platform/ui/sprite_atlas.h"
+#include "screens/PanelViewParts.h"
 
 namespace atelier {
 namespace {
@@ -38,6 +41,15 @@ void PopIn(Engine& engine, Transform* part, float scale, double seconds, Ease ea
 
 void TurnAbout(Transform& transform, Vector3 axis, float degrees) {
     transform.setLocalRotation(transform.localRotation() * glm::angleAxis(glm::radians(-degrees), axis));
+}
+
+Button& AddAdGetButton(GameObject& root, SpriteAtlas& atlas, const char* sign, float fromBottom) {
+    Button& get = addButton(root, "Btn_Get", atlas.GetSprite("Button_Green"), {0.5f, 0.0f}, {420, 136},
+                            {0, fromBottom}, Image::Type::Sliced);
+    addCaption(get.gameObject(), "Text", "领取", 60, kMiddle, {300, 110}, {-30, 4},
+               {.shadow = true, .shadowColor = Color::fromBytes(40, 120, 80, 160), .wrap = false});
+    addPicture(get.gameObject(), sign, atlas.GetSprite("AdsLoading"), {1.0f, 0.5f}, {66, 66}, {-70, 4});
+    return get;
 }
 
 void PlaceOnUiLayer(GameObject& object, Vector3 position, Vector3 eulerDegrees, float scale) {

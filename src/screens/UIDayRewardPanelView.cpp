@@ -8,6 +8,7 @@
 #include "platform/ui/sprite_atlas.h"
 #include "platform/ui/ui_builder.h"
 #include "screens/PanelViewParts.h"
+#include "screens/RewardScreenParts.h"
 #include "screens/UIDayRewardPanel.h"
 
 namespace atelier {
@@ -39,12 +40,7 @@ void buildCoins(GameObject& root, SpriteAtlas& atlas) {
 }
 
 void buildButtons(GameObject& root, SpriteAtlas& atlas) {
-    Button& get = addButton(root, "Btn_Get", atlas.GetSprite("Button_Green"), {0.5f, 0.0f}, {420, 136},
-                            {0, 250}, Image::Type::Sliced);
-    addCaption(get.gameObject(), "Text", "领取", 60, kMiddle, {300, 110}, {-30, 4},
-               {.shadow = true, .shadowColor = Color::fromBytes(40, 120, 80, 160), .wrap = false});
-    addPicture(get.gameObject(), "Img_AdsLoading", atlas.GetSprite("AdsLoading"), {1.0f, 0.5f}, {66, 66},
-               {-70, 4});
+    AddAdGetButton(root, atlas, "Img_AdsLoading", 250);
 
     Button& next = addButton(root, "Btn_Continue", atlas.GetSprite("Button_Grey"), {0.5f, 0.0f}, {260, 92},
                              {0, 120}, Image::Type::Sliced);

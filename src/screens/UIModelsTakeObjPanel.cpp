@@ -85,12 +85,7 @@ Routine UIModelsTakeObjPanel::ShowIE() {
 }
 
 void UIModelsTakeObjPanel::M_judgeRewardAd() {
-    _adLoading.Start(Img_LoadingAds, _atlas);
-    Event_SDK_JudgeRewardAdState judge;
-    judge.m_callback = [this, alive = _life.watch()] {
-        if (alive()) _adLoading.ShowLoaded(kAdReadySprite, std::nullopt);
-    };
-    _engine.bus().publish(judge);
+    _adLoading.Watch(_engine.bus(), Img_LoadingAds, _atlas, kAdReadySprite);
 }
 
 Routine UIModelsTakeObjPanel::FlashIE() {

@@ -11,6 +11,7 @@
 #include "platform/ui/sprite_atlas.h"
 #include "platform/ui/ui_builder.h"
 #include "screens/PanelViewParts.h"
+#include "screens/RewardScreenParts.h"
 #include "screens/UIModelsTakeObjPanel.h"
 
 namespace atelier {
@@ -48,12 +49,7 @@ void buildReel(GameObject& root, SpriteAtlas& atlas) {
 }
 
 void buildButtons(GameObject& root, SpriteAtlas& atlas) {
-    Button& get = addButton(root, "Btn_Get", atlas.GetSprite("Button_Green"), {0.5f, 0.0f}, {420, 136},
-                            {0, 300}, Image::Type::Sliced);
-    addCaption(get.gameObject(), "Text", "领取", 60, kMiddle, {300, 110}, {-30, 4},
-               {.shadow = true, .shadowColor = Color::fromBytes(40, 120, 80, 160), .wrap = false});
-    addPicture(get.gameObject(), "Img_LoadingAds", atlas.GetSprite("AdsLoading"), {1.0f, 0.5f}, {66, 66},
-               {-70, 4});
+    AddAdGetButton(root, atlas, "Img_LoadingAds", 300);
 
     // The decline link: a text that takes the finger.
     Button& lose = addButton(root, "Btn_Lose", nullptr, {0.5f, 0.0f}, {300, 70}, {0, 170});

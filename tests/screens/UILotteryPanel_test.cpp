@@ -24,9 +24,6 @@ std::string box(int n, const char* part) {
 struct Lottery : RewardScreen {
     explicit Lottery(const char* ads = "ready", int level = 8) : RewardScreen(level, ads) {
         prize = testing::Services(h).unlockObjFacade->M_GetNowUnlockObjsWith1Of3Id();
-        h.engine.bus().subscribe<Event_UI_OpenStorePanel>([this](const Event_UI_OpenStorePanel& m) {
-            storeIds.push_back(m.m_single.m_UnlockId);
-        }) | addTo(probes);
         h.engine.bus().publish(Event_1Of3{});
         h.advance(0.5);
         coinsBefore = coins();
@@ -38,9 +35,7 @@ struct Lottery : RewardScreen {
     std::string status() const { return savedString("ListOfUnlockStatusWith1Of3"); }
 
     std::string prize;
-    std::vector<std::string> storeIds;
     int coinsBefore = 0;
-    CompositeDisposable probes;
 };
 
 TEST(UILotteryPanel, EveryBoxOpensForFreeFirstThenOnlyByAd) {

@@ -20,9 +20,6 @@ constexpr const char* kPanel = UIModelsTakeObjPanel::kName;
 struct Offer : RewardScreen {
     explicit Offer(const char* ads = "ready") : RewardScreen(7, ads) {
         prize = testing::Services(h).unlockObjFacade->M_GetNowUnlockObjsWithModelsTakeId();
-        h.engine.bus().subscribe<Event_UI_OpenStorePanel>([this](const Event_UI_OpenStorePanel& m) {
-            storeIds.push_back(m.m_single.m_UnlockId);
-        }) | addTo(probes);
         openedAt = h.engine.clock().time();
         h.engine.bus().publish(Event_ModelsTakePanel{});
         h.frames(1);
@@ -43,9 +40,7 @@ struct Offer : RewardScreen {
     }
 
     std::string prize;
-    std::vector<std::string> storeIds;
     double openedAt = 0.0;
-    CompositeDisposable probes;
 };
 
 TEST(UIModelsTakeObjPanel, OffersThePrizeWithTwoLookAlikesAndItsCategoryInTheTitle) {
