@@ -12,11 +12,11 @@
 namespace atelier {
 namespace {
 
-constexpr int kUiLayer = 5;
+constexpr int kRewardUiLayer = 5;
 
-void setLayerBelow(Transform& transform) {
-    transform.gameObject().setLayer(kUiLayer);
-    for (std::size_t i = 0; i < transform.childCount(); ++i) setLayerBelow(transform.child(i));
+void putBelowOnUiLayer(Transform& transform) {
+    transform.gameObject().setLayer(kRewardUiLayer);
+    for (std::size_t i = 0; i < transform.childCount(); ++i) putBelowOnUiLayer(transform.child(i));
 }
 
 }  // namespace
@@ -57,7 +57,7 @@ void PlaceOnUiLayer(GameObject& object, Vector3 position, Vector3 eulerDegrees, 
     t.setLocalPosition(position);
     t.setLocalEulerAngles(eulerDegrees);
     t.setLocalScale(Vector3(scale));
-    setLayerBelow(t);
+    putBelowOnUiLayer(t);
 }
 
 }  // namespace atelier

@@ -14,23 +14,23 @@
 namespace atelier {
 namespace {
 
-constexpr glm::vec2 kJarAt{0, 60};
+constexpr glm::vec2 kDayJarAt{0, 60};
 
-void buildJar(GameObject& root, SpriteAtlas& atlas) {
-    addPicture(root, "Img_Light", atlas.GetSprite("Light_Rays"), kMiddle, {680, 680}, kJarAt);
+void buildDayJar(GameObject& root, SpriteAtlas& atlas) {
+    addPicture(root, "Img_Light", atlas.GetSprite("Light_Rays"), kMiddle, {680, 680}, kDayJarAt);
     // Where the paid coins start flying: the jar's place; it shows nothing of its own.
-    addPicture(root, "Img_CoinJar", nullptr, kMiddle, {260, 300}, kJarAt).color = Color::clear();
-    placeUi(createUiObject(root, "CoinJar"), kMiddle, {0, 0}, kJarAt);
-    placeUi(createUiObject(root, "Effect_Coin"), kMiddle, {0, 0}, kJarAt + glm::vec2(0, 150));
+    addPicture(root, "Img_CoinJar", nullptr, kMiddle, {260, 300}, kDayJarAt).color = Color::clear();
+    placeUi(createUiObject(root, "CoinJar"), kMiddle, {0, 0}, kDayJarAt);
+    placeUi(createUiObject(root, "Effect_Coin"), kMiddle, {0, 0}, kDayJarAt + glm::vec2(0, 150));
 }
 
-void buildTitle(GameObject& root, SpriteAtlas& atlas) {
+void buildDayTitle(GameObject& root, SpriteAtlas& atlas) {
     addCaption(root, "Tex_Day", "第 1 天", 84, kMiddle, {520, 110}, {0, 470},
                {.shadow = true, .shadowColor = Color::fromBytes(170, 60, 110, 220), .wrap = false});
     addPicture(root, "Img_Complete", atlas.GetSprite("DayComplete"), kMiddle, {240, 96}, {0, 370});
 }
 
-void buildCoins(GameObject& root, SpriteAtlas& atlas) {
+void buildDayCoins(GameObject& root, SpriteAtlas& atlas) {
     GameObject& title = createUiObject(root, "CoinTitle");
     placeUi(title, kMiddle, {300, 92}, {0, -230});
     addSlicedBackground(title, atlas.GetSprite("Title_Bg"));
@@ -39,7 +39,7 @@ void buildCoins(GameObject& root, SpriteAtlas& atlas) {
                {.shadow = true, .shadowColor = Color::fromBytes(90, 50, 80, 200), .wrap = false});
 }
 
-void buildButtons(GameObject& root, SpriteAtlas& atlas) {
+void buildDayButtons(GameObject& root, SpriteAtlas& atlas) {
     AddAdGetButton(root, atlas, "Img_AdsLoading", 250);
 
     Button& next = addButton(root, "Btn_Continue", atlas.GetSprite("Button_Grey"), {0.5f, 0.0f}, {260, 92},
@@ -52,10 +52,10 @@ void buildButtons(GameObject& root, SpriteAtlas& atlas) {
 
 void UIDayRewardPanel::BuildView(GameObject& root, SpriteAtlas& atlas) {
     addFullImage(root, "Img_Bg", Color::fromBytes(60, 30, 55, 170)).raycastTarget = true;
-    buildJar(root, atlas);
-    buildTitle(root, atlas);
-    buildCoins(root, atlas);
-    buildButtons(root, atlas);
+    buildDayJar(root, atlas);
+    buildDayTitle(root, atlas);
+    buildDayCoins(root, atlas);
+    buildDayButtons(root, atlas);
 }
 
 }  // namespace atelier
