@@ -20,6 +20,8 @@ constexpr const char* kDayPanel = UIDayRewardPanel::kName;
 // The reward of big level `day` on level `level`, shown and waited on until Get is offered.
 struct DayRewardScreen : RewardScreen {
     DayRewardScreen(int level, int day, const char* ads = "ready") : RewardScreen(level, ads) {
+        // The level has been played: the start screen is gone.
+        h.engine.panels().close("UIStartPanel");
         openedAt = h.engine.clock().time();
         h.engine.bus().publish(Event_BigLevelEnd{day});
         h.advance(1.5);
