@@ -17,23 +17,23 @@
 namespace atelier::content {
 namespace {
 
-constexpr float kJarRadius = 0.019f;
-constexpr float kJarHeight = 0.036f;
+constexpr float kCoinJarRadius = 0.019f;
+constexpr float kCoinJarHeight = 0.036f;
 
-glm::mat4 placed(Vector3 at, Vector3 eulerDegrees = {0, 0, 0}) {
+glm::mat4 jarPartAt(Vector3 at, Vector3 eulerDegrees = {0, 0, 0}) {
     glm::mat4 m = glm::translate(glm::mat4(1.0f), at);
     m = glm::rotate(m, glm::radians(eulerDegrees.y), {0, 1, 0});
     m = glm::rotate(m, glm::radians(eulerDegrees.x), {1, 0, 0});
     return glm::rotate(m, glm::radians(eulerDegrees.z), {0, 0, 1});
 }
 
-void add(Mesh& into, std::shared_ptr<Mesh> part, Color color, const glm::mat4& at) {
+void addJarPart(Mesh& into, std::shared_ptr<Mesh> part, Color color, const glm::mat4& at) {
     meshes::paint(*part, color);
     into.append(*part, at);
 }
 
 // The coins inside: a heap in the lower half, each coin tilted its own way, in two golds.
-void addCoins(Mesh& jar) {
+void addJarCoins(Mesh& jar) {
     struct Coin {
         Vector3 at;
         Vector3 tilt;
@@ -49,25 +49,25 @@ void addCoins(Mesh& jar) {
     }};
     for (std::size_t i = 0; i < kCoins.size(); ++i) {
         const Color gold = i % 3 == 0 ? hex(0xF5B72E) : hex(0xFFD54F);
-        add(jar, meshes::cylinder(0.0058f, 0.0014f, 14), gold, placed(kCoins[i].at, kCoins[i].tilt));
+        addJarPart(jar, meshes::cylinder(0.0058f, 0.0014f, 14), gold, jarPartAt(kCoins[i].at, kCoins[i].tilt));
     }
 }
 
 std::shared_ptr<Mesh> jarMesh() {
     auto jar = std::make_shared<Mesh>("CoinJar");
     // The floor of the jar and the coins on it, seen through the glass.
-    add(*jar, meshes::cylinder(kJarRadius * 0.95f, 0.002f, 24), hex(0xBFE6F5), placed({0, -kJarHeight * 0.5f, 0}));
-    addCoins(*jar);
+    addJarPart(*jar, meshes::cylinder(kCoinJarRadius * 0.95f, 0.002f, 24), hex(0xBFE6F5), jarPartAt({0, -kCoinJarHeight * 0.5f, 0}));
+    addJarCoins(*jar);
     // The glass, clear enough to show the coins, with a rim at the neck.
-    add(*jar, meshes::cone(kJarRadius, kJarRadius * 0.92f, kJarHeight, 24), hex(0xCDEFFF, 0.42f), glm::mat4(1.0f));
-    add(*jar, meshes::torus(kJarRadius * 0.9f, 0.0016f, 24, 6), hex(0xE8F8FF, 0.8f),
-        placed({0, kJarHeight * 0.5f - 0.001f, 0}));
+    addJarPart(*jar, meshes::cone(kCoinJarRadius, kCoinJarRadius * 0.92f, kCoinJarHeight, 24), hex(0xCDEFFF, 0.42f), glm::mat4(1.0f));
+    addJarPart(*jar, meshes::torus(kCoinJarRadius * 0.9f, 0.0016f, 24, 6), hex(0xE8F8FF, 0.8f),
+        jarPartAt({0, kCoinJarHeight * 0.5f - 0.001f, 0}));
     // The lid: a pink band and a lighter cap with the coin slot.
-    add(*jar, meshes::cylinder(kJarRadius * 0.94f, 0.0055f, 24), hex(0xFF8CB4), placed({0, kJarHeight * 0.5f + 0.0025f, 0}));
-    add(*jar, meshes::cylinder(kJarRadius * 0.8f, 0.0025f, 24), hex(0xFFC2D8), placed({0, kJarHeight * 0.5f + 0.0062f, 0}));
-    add(*jar, meshes::box({0.011f, 0.0008f, 0.0025f}), hex(0x7A3A58), placed({0, kJarHeight * 0.5f + 0.0076f, 0}));
+    addJarPart(*jar, meshes::cylinder(kCoinJarRadius * 0.94f, 0.0055f, 24), hex(0xFF8CB4), jarPartAt({0, kCoinJarHeight * 0.5f + 0.0025f, 0}));
+    addJarPart(*jar, meshes::cylinder(kCoinJarRadius * 0.8f, 0.0025f, 24), hex(0xFFC2D8), jarPartAt({0, kCoinJarHeight * 0.5f + 0.0062f, 0}));
+    addJarPart(*jar, meshes::box({0.011f, 0.0008f, 0.0025f}), hex(0x7A3A58), jarPartAt({0, kCoinJarHeight * 0.5f + 0.0076f, 0}));
     // A gold coin halfway into the slot.
-    add(*jar, meshes::cylinder(0.0055f, 0.0013f, 16), hex(0xFFD54F), placed({0, kJarHeight * 0.5f + 0.011f, 0}, {90, 0, 0}));
+    addJarPart(*jar, meshes::cylinder(0.0055f, 0.0013f, 16), hex(0xFFD54F), jarPartAt({0, kCoinJarHeight * 0.5f + 0.011f, 0}, {90, 0, 0}));
     return jar;
 }
 

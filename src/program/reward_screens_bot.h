@@ -31,9 +31,9 @@ class RewardScreensBot {
         bool asked = false;
         double since = 0.0;  // when it came on screen
     };
-    bool PlayDayReward(const PanelManager& panels, IStepBotHand& hand);
+    // An offer with Get (its ad) and a way to decline: the big-level reward, the salesman's offer.
+    bool PlayOffer(const PanelManager& panels, IStepBotHand& hand, const char* screen, const char* decline);
     bool PlayLottery(const PanelManager& panels, IStepBotHand& hand);
-    bool PlayModelsTake(const PanelManager& panels, IStepBotHand& hand);
     // The offer of that screen, decided afresh when its key changes.
     Offer& OfferOf(const std::string& screen, int key, double now);
     // Watches the ad (one of `ready`, the offers whose ad is ready) or declines (`decline`), as the offer

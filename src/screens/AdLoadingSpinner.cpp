@@ -1,10 +1,12 @@
 #include "screens/AdLoadingSpinner.h"
 
+#include "platform/core/event_bus.h"
 #include "platform/math/vector_math.h"
 #include "platform/time/timer_scheduler.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/sprite_atlas.h"
+#include "shared/events/AdsEvents.h"
 
 namespace atelier {
 namespace {
@@ -32,6 +34,25 @@ void AdLoadingSpinner::Start(Ref<Image> image, std::shared_ptr<SpriteAtlas> atla
                                glm::angleAxis(glm::radians(-kDegreesPerFrame), Vector3(0, 0, 1)));
         }
     });
+}
+
+void AdLoadingSpinner::Watch(EventBus& bus, Ref<Image> image, std::shared_ptr<SpriteAtlas> atlas,
+                             std::string_view sprite) {
+    Start(std::move(image), std::move(atlas));
+    ++*_watch;
+    _bus = &bus;
+    _readySprite = std::string(sprite);
+    AskAgain();
+}
+
+void AdLoadingSpinner::AskAgain() {
+    if (!_bus || !IsSpinning()) return;
+    Event_SDK_JudgeRewardAdState judge;
+    judge.m_callback = [this, alive = std::weak_ptr<int>(_watch), watch = *_watch] {
+        const std::shared_ptr<int> current = alive.lock();
+        if (current && *current == watch && IsSpinning()) ShowLoaded(_readySprite, std::nullopt);
+    };
+    _bus->publish(judge);
 }
 
 void AdLoadingSpinner::Stop() {

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include <glm/vec2.hpp>
@@ -10,6 +11,7 @@
 
 namespace atelier {
 
+class EventBus;
 class Image;
 class SpriteAtlas;
 class TimerScheduler;
@@ -37,11 +39,21 @@ class AdLoadingSpinner {
 
     bool IsSpinning() const { return !_turning.isDisposed(); }
 
+    // The reward-ad watch of a screen's ad button: starts turning on `image` and asks `bus` to be told when
+    // an ad is loaded; then `sprite` stands there, unless the spinner was started again or is gone by then.
+    void Watch(EventBus& bus, Ref<Image> image, std::shared_ptr<SpriteAtlas> atlas, std::string_view sprite);
+    // Asks once more for the running watch (a watch that found an ad ends every other watch soon after).
+    void AskAgain();
+
   private:
     TimerScheduler& _timers;
     Ref<Image> _image;
     std::shared_ptr<SpriteAtlas> _atlas;
     Disposable _turning;
+    // Changes at every start, so that a late answer to an earlier watch is ignored.
+    std::shared_ptr<int> _watch = std::make_shared<int>(0);
+    EventBus* _bus = nullptr;
+    std::string _readySprite;
 };
 
 }  // namespace atelier

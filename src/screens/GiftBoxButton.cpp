@@ -22,13 +22,13 @@ namespace atelier {
 namespace {
 
 template <class T>
-Ref<T> partOf(GameObject& box, const char* name) {
+Ref<T> boxPart(GameObject& box, const char* name) {
     Transform* found = box.transform().findRecursive(name);
     return Ref<T>(found ? found->gameObject().getComponent<T>() : nullptr);
 }
 
 template <class T>
-void setShown(const Ref<T>& part, bool shown) {
+void showBoxPart(const Ref<T>& part, bool shown) {
     if (T* p = part.get()) p->gameObject().setActive(shown);
 }
 
@@ -42,14 +42,14 @@ GiftBoxButton::GiftBoxButton(Engine& engine, LevelFacade& levelFacade, Module_Sp
       _unlockObjFacade(unlockObjFacade),
       _atlas(std::move(atlas)),
       _box(box),
-      m_ButtonOfStep1(partOf<Button>(box, "Btn_OpenFree")),
-      m_ButtonOfStep2(partOf<Button>(box, "Btn_OpenAd")),
-      m_ShowOfStep1(partOf<Image>(box, "Img_BoxClose")),
-      m_ShowOfStep2(partOf<Image>(box, "Img_BoxOpen")),
-      m_ResultOfGetObj(partOf<Image>(box, "Img_ResultObj")),
-      m_ImageOfLoadingAds(partOf<Image>(box, "Img_LoadingAds")),
-      m_ResultOfGetCoin(partOf<RectTransform>(box, "ResultCoin")),
-      m_TextOfGetCoinNum(partOf<Text>(box, "Tex_CoinNum")),
+      m_ButtonOfStep1(boxPart<Button>(box, "Btn_OpenFree")),
+      m_ButtonOfStep2(boxPart<Button>(box, "Btn_OpenAd")),
+      m_ShowOfStep1(boxPart<Image>(box, "Img_BoxClose")),
+      m_ShowOfStep2(boxPart<Image>(box, "Img_BoxOpen")),
+      m_ResultOfGetObj(boxPart<Image>(box, "Img_ResultObj")),
+      m_ImageOfLoadingAds(boxPart<Image>(box, "Img_LoadingAds")),
+      m_ResultOfGetCoin(boxPart<RectTransform>(box, "ResultCoin")),
+      m_TextOfGetCoinNum(boxPart<Text>(box, "Tex_CoinNum")),
       _adLoading(engine.timers()) {}
 
 GiftBoxButton::~GiftBoxButton() {
@@ -64,12 +64,12 @@ void GiftBoxButton::Start() {
         free->onClick().subscribe([this](UIClick) { OpenFree(); }) | addTo(_subscriptions);
     if (Button* ad = m_ButtonOfStep2.get())
         ad->onClick().subscribe([this](UIClick) { OpenByAd(); }) | addTo(_subscriptions);
-    setShown(m_ButtonOfStep1, true);
-    setShown(m_ShowOfStep1, true);
-    setShown(m_ButtonOfStep2, false);
-    setShown(m_ShowOfStep2, false);
-    setShown(m_ResultOfGetCoin, false);
-    setShown(m_ResultOfGetObj, false);
+    showBoxPart(m_ButtonOfStep1, true);
+    showBoxPart(m_ShowOfStep1, true);
+    showBoxPart(m_ButtonOfStep2, false);
+    showBoxPart(m_ShowOfStep2, false);
+    showBoxPart(m_ResultOfGetCoin, false);
+    showBoxPart(m_ResultOfGetObj, false);
 }
 
 void GiftBoxButton::OpenFree() {
@@ -115,8 +115,8 @@ void GiftBoxButton::M_Refresh(int openCount) {
             break;
         }
         case OpenType::Close:
-            setShown(m_ButtonOfStep1, false);
-            setShown(m_ButtonOfStep2, true);
+            showBoxPart(m_ButtonOfStep1, false);
+            showBoxPart(m_ButtonOfStep2, true);
             OfferAd();
             break;
         case OpenType::Open:
@@ -125,12 +125,12 @@ void GiftBoxButton::M_Refresh(int openCount) {
 }
 
 void GiftBoxButton::ShowCoins(int amount) {
-    setShown(m_ButtonOfStep1, false);
-    setShown(m_ButtonOfStep2, false);
-    setShown(m_ShowOfStep1, false);
-    setShown(m_ShowOfStep2, true);
-    setShown(m_ResultOfGetCoin, true);
-    setShown(m_ResultOfGetObj, false);
+    showBoxPart(m_ButtonOfStep1, false);
+    showBoxPart(m_ButtonOfStep2, false);
+    showBoxPart(m_ShowOfStep1, false);
+    showBoxPart(m_ShowOfStep2, true);
+    showBoxPart(m_ResultOfGetCoin, true);
+    showBoxPart(m_ResultOfGetObj, false);
     _openType = OpenType::Open;
     if (Text* text = m_TextOfGetCoinNum.get()) text->text = std::to_string(amount);
     Event_CollectCoin collect;
@@ -140,12 +140,12 @@ void GiftBoxButton::ShowCoins(int amount) {
 }
 
 void GiftBoxButton::ShowObject() {
-    setShown(m_ButtonOfStep1, false);
-    setShown(m_ButtonOfStep2, false);
-    setShown(m_ShowOfStep1, false);
-    setShown(m_ShowOfStep2, true);
-    setShown(m_ResultOfGetCoin, false);
-    setShown(m_ResultOfGetObj, true);
+    showBoxPart(m_ButtonOfStep1, false);
+    showBoxPart(m_ButtonOfStep2, false);
+    showBoxPart(m_ShowOfStep1, false);
+    showBoxPart(m_ShowOfStep2, true);
+    showBoxPart(m_ResultOfGetCoin, false);
+    showBoxPart(m_ResultOfGetObj, true);
     _openType = OpenType::Open;
     const auto info = _unlockObjFacade.M_GetUnlockInfoWith1Of3();
     Image* picture = m_ResultOfGetObj.get();
@@ -173,21 +173,9 @@ void GiftBoxButton::ShowObject() {
 
 void GiftBoxButton::OfferAd() {
     // Asked afresh at every opening (an ad watched for another box has to load again), and again every few
-    // seconds while the sign turns: a watch that found the last ad ends every other watch soon after.
-    _adLoading.Start(m_ImageOfLoadingAds, _atlas);
-    _asking.dispose();
-    JudgeAd();
-    _asking = _engine.timers().every(kAskAgainSeconds, [this] {
-        if (_adLoading.IsSpinning() && _openType == OpenType::Close) JudgeAd();
-    });
-}
-
-void GiftBoxButton::JudgeAd() {
-    Event_SDK_JudgeRewardAdState judge;
-    judge.m_callback = [this, alive = _life.watch()] {
-        if (alive() && _openType == OpenType::Close) _adLoading.ShowLoaded(kAdReadySprite, std::nullopt);
-    };
-    _engine.bus().publish(judge);
+    // seconds while the sign turns.
+    _adLoading.Watch(_engine.bus(), m_ImageOfLoadingAds, _atlas, kAdReadySprite);
+    _asking = _engine.timers().every(kAskAgainSeconds, [this] { _adLoading.AskAgain(); });
 }
 
 }  // namespace atelier

@@ -53,7 +53,6 @@ class GiftBoxButton {
     void ShowCoins(int amount);
     void ShowObject();
     void OfferAd();
-    void JudgeAd();
     void Opened();
 
     Engine& _engine;

@@ -5,15 +5,18 @@
 #include "content/sprites/ui_sprites.h"
 #include "platform/engine/engine.h"
 #include "platform/tween/transform_tweens.h"
+#include "platform/ui/button.h"
+#include "platform/ui/sprite_atlas.h"
+#include "screens/PanelViewParts.h"
 
 namespace atelier {
 namespace {
 
-constexpr int kUiLayer = 5;
+constexpr int kRewardUiLayer = 5;
 
-void setLayerBelow(Transform& transform) {
-    transform.gameObject().setLayer(kUiLayer);
-    for (std::size_t i = 0; i < transform.childCount(); ++i) setLayerBelow(transform.child(i));
+void putBelowOnUiLayer(Transform& transform) {
+    transform.gameObject().setLayer(kRewardUiLayer);
+    for (std::size_t i = 0; i < transform.childCount(); ++i) putBelowOnUiLayer(transform.child(i));
 }
 
 }  // namespace
@@ -40,12 +43,21 @@ void TurnAbout(Transform& transform, Vector3 axis, float degrees) {
     transform.setLocalRotation(transform.localRotation() * glm::angleAxis(glm::radians(-degrees), axis));
 }
 
+Button& AddAdGetButton(GameObject& root, SpriteAtlas& atlas, const char* sign, float fromBottom) {
+    Button& get = addButton(root, "Btn_Get", atlas.GetSprite("Button_Green"), {0.5f, 0.0f}, {420, 136},
+                            {0, fromBottom}, Image::Type::Sliced);
+    addCaption(get.gameObject(), "Text", "领取", 60, kMiddle, {300, 110}, {-30, 4},
+               {.shadow = true, .shadowColor = Color::fromBytes(40, 120, 80, 160), .wrap = false});
+    addPicture(get.gameObject(), sign, atlas.GetSprite("AdsLoading"), {1.0f, 0.5f}, {66, 66}, {-70, 4});
+    return get;
+}
+
 void PlaceOnUiLayer(GameObject& object, Vector3 position, Vector3 eulerDegrees, float scale) {
     Transform& t = object.transform();
     t.setLocalPosition(position);
     t.setLocalEulerAngles(eulerDegrees);
     t.setLocalScale(Vector3(scale));
-    setLayerBelow(t);
+    putBelowOnUiLayer(t);
 }
 
 }  // namespace atelier

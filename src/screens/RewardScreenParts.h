@@ -10,6 +10,7 @@
 
 namespace atelier {
 
+class Button;
 class Engine;
 class SpriteAtlas;
 
@@ -28,6 +29,8 @@ void HidePart(Transform* part);
 void PopIn(Engine& engine, Transform* part, float scale, double seconds, Ease ease = Ease::OutQuad);
 // Turned by `degrees` about its own `axis` (clockwise on the screen for a positive turn about z).
 void TurnAbout(Transform& transform, Vector3 axis, float degrees);
+// "领取" on a green pill `fromBottom` above the screen's bottom, with the ad sign `sign` at its right end.
+Button& AddAdGetButton(GameObject& root, SpriteAtlas& atlas, const char* sign, float fromBottom);
 // A template copy placed under its anchor with its local pose, and everything in it put on the UI layer.
 void PlaceOnUiLayer(GameObject& object, Vector3 position, Vector3 eulerDegrees, float scale);
 

@@ -101,12 +101,7 @@ void UIDayRewardPanel::OnOpen(PanelData* data) {
 }
 
 void UIDayRewardPanel::M_judgeRewardAd() {
-    _adLoading.Start(Img_AdsLoading, _atlas);
-    Event_SDK_JudgeRewardAdState judge;
-    judge.m_callback = [this, alive = _life.watch()] {
-        if (alive()) _adLoading.ShowLoaded(kAdReadySprite, std::nullopt);
-    };
-    _engine.bus().publish(judge);
+    _adLoading.Watch(_engine.bus(), Img_AdsLoading, _atlas, kAdReadySprite);
 }
 
 void UIDayRewardPanel::OnShow() {

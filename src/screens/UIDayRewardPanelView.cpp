@@ -8,19 +8,20 @@
 #include "platform/ui/sprite_atlas.h"
 #include "platform/ui/ui_builder.h"
 #include "screens/PanelViewParts.h"
+#include "screens/RewardScreenParts.h"
 #include "screens/UIDayRewardPanel.h"
 
 namespace atelier {
 namespace {
 
-constexpr glm::vec2 kJarAt{0, 60};
+constexpr glm::vec2 kDayJarAt{0, 60};
 
-void buildJar(GameObject& root, SpriteAtlas& atlas) {
-    addPicture(root, "Img_Light", atlas.GetSprite("Light_Rays"), kMiddle, {680, 680}, kJarAt);
+void buildDayJar(GameObject& root, SpriteAtlas& atlas) {
+    addPicture(root, "Img_Light", atlas.GetSprite("Light_Rays"), kMiddle, {680, 680}, kDayJarAt);
     // Where the paid coins start flying: the jar's place; it shows nothing of its own.
-    addPicture(root, "Img_CoinJar", nullptr, kMiddle, {260, 300}, kJarAt).color = Color::clear();
-    placeUi(createUiObject(root, "CoinJar"), kMiddle, {0, 0}, kJarAt);
-    placeUi(createUiObject(root, "Effect_Coin"), kMiddle, {0, 0}, kJarAt + glm::vec2(0, 150));
+    addPicture(root, "Img_CoinJar", nullptr, kMiddle, {260, 300}, kDayJarAt).color = Color::clear();
+    placeUi(createUiObject(root, "CoinJar"), kMiddle, {0, 0}, kDayJarAt);
+    placeUi(createUiObject(root, "Effect_Coin"), kMiddle, {0, 0}, kDayJarAt + glm::vec2(0, 150));
 }
 
 void buildDayTitle(GameObject& root, SpriteAtlas& atlas) {
@@ -29,7 +30,7 @@ void buildDayTitle(GameObject& root, SpriteAtlas& atlas) {
     addPicture(root, "Img_Complete", atlas.GetSprite("DayComplete"), kMiddle, {240, 96}, {0, 370});
 }
 
-void buildCoins(GameObject& root, SpriteAtlas& atlas) {
+void buildDayCoins(GameObject& root, SpriteAtlas& atlas) {
     GameObject& title = createUiObject(root, "CoinTitle");
     placeUi(title, kMiddle, {300, 92}, {0, -230});
     addSlicedBackground(title, atlas.GetSprite("Title_Bg"));
@@ -39,12 +40,7 @@ void buildCoins(GameObject& root, SpriteAtlas& atlas) {
 }
 
 void buildDayButtons(GameObject& root, SpriteAtlas& atlas) {
-    Button& get = addButton(root, "Btn_Get", atlas.GetSprite("Button_Green"), {0.5f, 0.0f}, {420, 136},
-                            {0, 250}, Image::Type::Sliced);
-    addCaption(get.gameObject(), "Text", "领取", 60, kMiddle, {300, 110}, {-30, 4},
-               {.shadow = true, .shadowColor = Color::fromBytes(40, 120, 80, 160), .wrap = false});
-    addPicture(get.gameObject(), "Img_AdsLoading", atlas.GetSprite("AdsLoading"), {1.0f, 0.5f}, {66, 66},
-               {-70, 4});
+    AddAdGetButton(root, atlas, "Img_AdsLoading", 250);
 
     Button& next = addButton(root, "Btn_Continue", atlas.GetSprite("Button_Grey"), {0.5f, 0.0f}, {260, 92},
                              {0, 120}, Image::Type::Sliced);
@@ -56,9 +52,9 @@ void buildDayButtons(GameObject& root, SpriteAtlas& atlas) {
 
 void UIDayRewardPanel::BuildView(GameObject& root, SpriteAtlas& atlas) {
     addFullImage(root, "Img_Bg", Color::fromBytes(60, 30, 55, 170)).raycastTarget = true;
-    buildJar(root, atlas);
+    buildDayJar(root, atlas);
     buildDayTitle(root, atlas);
-    buildCoins(root, atlas);
+    buildDayCoins(root, atlas);
     buildDayButtons(root, atlas);
 }
 

@@ -14,9 +14,9 @@
 namespace atelier {
 namespace {
 
-constexpr float kBoxSpacing = 230.0f;
+constexpr float kGiftBoxSpacing = 230.0f;
 
-void buildPrize(GameObject& root, SpriteAtlas& atlas) {
+void buildLotteryPrize(GameObject& root, SpriteAtlas& atlas) {
     addCaption(root, "Tip", "打开礼盒, 赢取新物品!", 50, kMiddle, {660, 80}, {0, 470},
                {.shadow = true, .shadowColor = Color::fromBytes(170, 60, 110, 220), .wrap = false});
     addPicture(root, "Img_Light", atlas.GetSprite("Light_Rays"), kMiddle, {540, 540}, {0, 260});
@@ -24,7 +24,7 @@ void buildPrize(GameObject& root, SpriteAtlas& atlas) {
     addPicture(root, "Img_Title", nullptr, kMiddle, {180, 180}, {0, 260}).preserveAspect = true;
 }
 
-Button& addLabelledButton(GameObject& parent, const char* name, const char* face, const char* caption,
+Button& addLotteryButton(GameObject& parent, const char* name, const char* face, const char* caption,
                           glm::vec2 size, glm::vec2 at, SpriteAtlas& atlas, float captionX = 0.0f) {
     Button& button = addButton(parent, name, atlas.GetSprite(face), kMiddle, size, at, Image::Type::Sliced);
     addCaption(button.gameObject(), "Text", caption, 40, kMiddle, {size.x - 20.0f, size.y - 10.0f}, {captionX, 3},
@@ -32,9 +32,9 @@ Button& addLabelledButton(GameObject& parent, const char* name, const char* face
     return button;
 }
 
-void buildBox(GameObject& group, int index, SpriteAtlas& atlas) {
+void buildGiftBox(GameObject& group, int index, SpriteAtlas& atlas) {
     GameObject& box = createUiObject(group, "GiftBox_" + std::to_string(index + 1));
-    placeUi(box, kMiddle, {210, 330}, {kBoxSpacing * static_cast<float>(index - 1), 0});
+    placeUi(box, kMiddle, {210, 330}, {kGiftBoxSpacing * static_cast<float>(index - 1), 0});
     addPicture(box, "Img_BoxClose", atlas.GetSprite("GiftBox_Close"), kMiddle, {200, 200}, {0, 50});
     addPicture(box, "Img_BoxOpen", atlas.GetSprite("GiftBox_Open"), kMiddle, {200, 200}, {0, 50});
 
@@ -45,8 +45,8 @@ void buildBox(GameObject& group, int index, SpriteAtlas& atlas) {
                {.shadow = true, .shadowColor = Color::fromBytes(120, 70, 20, 200), .wrap = false});
     addPicture(box, "Img_ResultObj", nullptr, kMiddle, {120, 120}, {0, 56}).preserveAspect = true;
 
-    addLabelledButton(box, "Btn_OpenFree", "Button_Green", "免费", {190, 84}, {0, -120}, atlas);
-    Button& ad = addLabelledButton(box, "Btn_OpenAd", "Button_Blue", "打开", {190, 84}, {0, -120}, atlas, -26);
+    addLotteryButton(box, "Btn_OpenFree", "Button_Green", "免费", {190, 84}, {0, -120}, atlas);
+    Button& ad = addLotteryButton(box, "Btn_OpenAd", "Button_Blue", "打开", {190, 84}, {0, -120}, atlas, -26);
     addPicture(ad.gameObject(), "Img_LoadingAds", atlas.GetSprite("AdsLoading"), {1.0f, 0.5f}, {56, 56}, {-42, 3});
 }
 
@@ -54,11 +54,11 @@ void buildBox(GameObject& group, int index, SpriteAtlas& atlas) {
 
 void UILotteryPanel::BuildView(GameObject& root, SpriteAtlas& atlas) {
     addFullImage(root, "Img_Bg", Color::fromBytes(60, 30, 55, 170)).raycastTarget = true;
-    buildPrize(root, atlas);
+    buildLotteryPrize(root, atlas);
     GameObject& group = createUiObject(root, "ChooseButtonGroup");
     placeUi(group, kMiddle, {720, 340}, {0, -120});
-    for (int i = 0; i < 3; ++i) buildBox(group, i, atlas);
-    addLabelledButton(root, "Btn_Close", "Button_Grey", "继续", {260, 92}, {0, -470}, atlas);
+    for (int i = 0; i < 3; ++i) buildGiftBox(group, i, atlas);
+    addLotteryButton(root, "Btn_Close", "Button_Grey", "继续", {260, 92}, {0, -470}, atlas);
 }
 
 }  // namespace atelier

@@ -22,10 +22,10 @@
 namespace atelier {
 namespace {
 
-constexpr float kSpinSpeed = 10.0f;
-constexpr float kSlowSpeed = 1.0f;
-constexpr float kSlowEnough = 1.2f;
-constexpr float kHiddenX = -5000.0f;
+constexpr float kReelSpinSpeed = 10.0f;
+constexpr float kReelSlowSpeed = 1.0f;
+constexpr float kReelSlowEnough = 1.2f;
+constexpr float kHighlightHiddenX = -5000.0f;
 
 }  // namespace
 
@@ -85,12 +85,7 @@ Routine UIModelsTakeObjPanel::ShowIE() {
 }
 
 void UIModelsTakeObjPanel::M_judgeRewardAd() {
-    _adLoading.Start(Img_LoadingAds, _atlas);
-    Event_SDK_JudgeRewardAdState judge;
-    judge.m_callback = [this, alive = _life.watch()] {
-        if (alive()) _adLoading.ShowLoaded(kAdReadySprite, std::nullopt);
-    };
-    _engine.bus().publish(judge);
+    _adLoading.Watch(_engine.bus(), Img_LoadingAds, _atlas, kAdReadySprite);
 }
 
 Routine UIModelsTakeObjPanel::FlashIE() {
@@ -98,13 +93,13 @@ Routine UIModelsTakeObjPanel::FlashIE() {
     if (!border || border->transform().childCount() < 2) co_return;
     Ref<Transform> highlight(&border->transform().child(1));
     bool lit = false;
-    highlight->setLocalPosition({kHiddenX, highlight->localPosition().y, 0.0f});
+    highlight->setLocalPosition({kHighlightHiddenX, highlight->localPosition().y, 0.0f});
     while (highlight) {
         // The interval is read afresh at every switch: the spin flashes faster.
         co_await seconds(m_flashInterval);
         if (!highlight) co_return;
         lit = !lit;
-        highlight->setLocalPosition({lit ? 0.0f : kHiddenX, highlight->localPosition().y, 0.0f});
+        highlight->setLocalPosition({lit ? 0.0f : kHighlightHiddenX, highlight->localPosition().y, 0.0f});
     }
 }
 
@@ -157,16 +152,16 @@ void UIModelsTakeObjPanel::M_onGet() {
 Routine UIModelsTakeObjPanel::SpinIE() {
     m_lotterying = true;
     m_flashInterval = 0.1;
-    for (const auto& item : _items) item->SetVelocity(kSpinSpeed);
+    for (const auto& item : _items) item->SetVelocity(kReelSpinSpeed);
     co_await seconds(_engine.random().range(0.7f, 1.3f));
 
     m_flashInterval = 0.5;
     float t = 0.0f;
-    float speed = kSpinSpeed;
-    while (speed > kSlowEnough) {
+    float speed = kReelSpinSpeed;
+    while (speed > kReelSlowEnough) {
         co_await nextFrame();
         t += _engine.clock().delta();
-        speed = kSpinSpeed + (kSlowSpeed - kSpinSpeed) * evaluateEase(Ease::OutQuad, std::min(t, 1.0f));
+        speed = kReelSpinSpeed + (kReelSlowSpeed - kReelSpinSpeed) * evaluateEase(Ease::OutQuad, std::min(t, 1.0f));
         for (const auto& item : _items) item->SetVelocity(speed);
     }
     // The prize has to enter the window afresh, wherever the reel stands.

@@ -11,32 +11,33 @@
 #include "platform/ui/sprite_atlas.h"
 #include "platform/ui/ui_builder.h"
 #include "screens/PanelViewParts.h"
+#include "screens/RewardScreenParts.h"
 #include "screens/UIModelsTakeObjPanel.h"
 
 namespace atelier {
 namespace {
 
-constexpr glm::vec2 kReelAt{0, 60};
+constexpr glm::vec2 kOfferReelAt{0, 60};
 // An item's local y is its top edge; the selection window holds the item whose top is within -131..1, so the
 // window spans -132..0 of the reel and an item that has just entered it fills it.
-constexpr float kItemSpacing = 132.0f;
+constexpr float kOfferItemSpacing = 132.0f;
 
-void buildReel(GameObject& root, SpriteAtlas& atlas) {
+void buildOfferReel(GameObject& root, SpriteAtlas& atlas) {
     GameObject& frame = createUiObject(root, "Roulettist");
-    placeUi(frame, kMiddle, {236, 210}, kReelAt);
+    placeUi(frame, kMiddle, {236, 210}, kOfferReelAt);
     addSlicedBackground(frame, atlas.GetSprite("Reel_Frame"));
 
     GameObject& window = createUiObject(frame, "Viewport");
     placeUi(window, kMiddle, {200, 150}, {0, 0});
     window.addComponent<RectMask>();
     GameObject& reel = createUiObject(window, "ItemImage");
-    placeUi(reel, kMiddle, {0, 0}, {0, kItemSpacing * 0.5f});
+    placeUi(reel, kMiddle, {0, 0}, {0, kOfferItemSpacing * 0.5f});
     for (int i = 0; i < 3; ++i) {
         Image& card = addSlicedPicture(reel, "Item_" + std::to_string(i + 1), atlas.GetSprite("Reel_Card"),
-                                       kMiddle, {124, 124}, {0, kItemSpacing * static_cast<float>(i)});
+                                       kMiddle, {124, 124}, {0, kOfferItemSpacing * static_cast<float>(i)});
         RectTransform& rect = *card.gameObject().getComponent<RectTransform>();
         rect.pivot = {0.5f, 1.0f};
-        rect.setAnchoredPosition({0, kItemSpacing * static_cast<float>(i) - 4.0f});
+        rect.setAnchoredPosition({0, kOfferItemSpacing * static_cast<float>(i) - 4.0f});
         // The picture is the item's first child; the panel gives it.
         addPicture(card.gameObject(), "Img_Item", nullptr, kMiddle, {104, 104}).preserveAspect = true;
     }
@@ -47,13 +48,8 @@ void buildReel(GameObject& root, SpriteAtlas& atlas) {
     addSlicedPicture(border, "Img_Highlight", atlas.GetSprite("Reel_Highlight"), kMiddle, {160, 160});
 }
 
-void buildReelButtons(GameObject& root, SpriteAtlas& atlas) {
-    Button& get = addButton(root, "Btn_Get", atlas.GetSprite("Button_Green"), {0.5f, 0.0f}, {420, 136},
-                            {0, 300}, Image::Type::Sliced);
-    addCaption(get.gameObject(), "Text", "领取", 60, kMiddle, {300, 110}, {-30, 4},
-               {.shadow = true, .shadowColor = Color::fromBytes(40, 120, 80, 160), .wrap = false});
-    addPicture(get.gameObject(), "Img_LoadingAds", atlas.GetSprite("AdsLoading"), {1.0f, 0.5f}, {66, 66},
-               {-70, 4});
+void buildOfferButtons(GameObject& root, SpriteAtlas& atlas) {
+    AddAdGetButton(root, atlas, "Img_LoadingAds", 300);
 
     // The decline link: a text that takes the finger.
     Button& lose = addButton(root, "Btn_Lose", nullptr, {0.5f, 0.0f}, {300, 70}, {0, 170});
@@ -73,8 +69,8 @@ void UIModelsTakeObjPanel::BuildView(GameObject& root, SpriteAtlas& atlas) {
                 .shadow = true,
                 .shadowColor = Color::fromBytes(150, 80, 20, 220),
                 .wrap = false});
-    buildReel(root, atlas);
-    buildReelButtons(root, atlas);
+    buildOfferReel(root, atlas);
+    buildOfferButtons(root, atlas);
 }
 
 }  // namespace atelier

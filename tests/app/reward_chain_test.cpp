@@ -21,8 +21,8 @@ using testing::GameHarness;
 // unlock screen comes).
 const fs::path kMakeupRewards = fs::path(ATELIER_TEST_DATA_DIR) / "makeup_rewards";
 
-struct BotRun {
-    BotRun(int level, int levels, std::uint64_t seed, const fs::path& data = kMakeupRewards)
+struct RewardBotRun {
+    RewardBotRun(int level, int levels, std::uint64_t seed, const fs::path& data = kMakeupRewards)
         : h({}, seed, nullptr, data) {
         h.memoryStore.setInt("Level", level);
         h.memoryStore.setInt("ShowLevel", level);
@@ -59,7 +59,7 @@ struct BotRun {
 TEST(RewardChain, SuccessLeadsThroughTheBigLevelRewardAndTheLotteryToTheNextLevel) {
     for (const std::uint64_t seed : {1u, 5u}) {
         SCOPED_TRACE(seed);
-        BotRun run(8, 1, seed);
+        RewardBotRun run(8, 1, seed);
         ASSERT_EQ(run.bot->outcome(), AutoplayBot::Outcome::Finished) << run.bot->error();
         const std::vector<std::string> expected = {"UIStartPanel",     "UISuccessPanel", "UIDayRewardPanel",
                                                    "UILotteryPanel",   "NextLevelPart1"};
@@ -70,7 +70,7 @@ TEST(RewardChain, SuccessLeadsThroughTheBigLevelRewardAndTheLotteryToTheNextLeve
 // After level 12 the big-level reward ends the level and the salesman comes before the next one; the
 // furniture room, not in the game yet, closes at once; the level after is played.
 TEST(RewardChain, TheSalesmansOfferComesBetweenLevelsAndTheGameGoesOn) {
-    BotRun run(12, 2, 5);
+    RewardBotRun run(12, 2, 5);
     ASSERT_EQ(run.bot->outcome(), AutoplayBot::Outcome::Finished) << run.bot->error();
     const std::vector<std::string> chain = run.chain();
     const std::vector<std::string> head(chain.begin(), chain.begin() + std::min<std::size_t>(chain.size(), 6));
@@ -84,11 +84,11 @@ TEST(RewardChain, TheSalesmansOfferComesBetweenLevelsAndTheGameGoesOn) {
 // Six makeup levels pass the first big level's reward; the bot's choices come from its seed, so a run is the
 // same every time.
 TEST(RewardChain, SixLevelsPassTheBigLevelRewardTheSameWayEveryRun) {
-    BotRun first(1, 6, 3, testing::kMakeupOnly);
+    RewardBotRun first(1, 6, 3, testing::kMakeupOnly);
     ASSERT_EQ(first.bot->outcome(), AutoplayBot::Outcome::Finished) << first.bot->error();
     EXPECT_EQ(first.bot->creditedLevels(), 6);
     EXPECT_TRUE(first.h.find("@panel", "panel", "UIDayRewardPanel"));
-    BotRun again(1, 6, 3, testing::kMakeupOnly);
+    RewardBotRun again(1, 6, 3, testing::kMakeupOnly);
     EXPECT_EQ(first.chain(), again.chain());
     EXPECT_EQ(first.h.all("Event_SDK_OpenRewardAd").size(), again.h.all("Event_SDK_OpenRewardAd").size());
     EXPECT_EQ(first.h.trace.size(), again.h.trace.size());
@@ -98,7 +98,7 @@ TEST(RewardChain, SixLevelsPassTheBigLevelRewardTheSameWayEveryRun) {
 TEST(RewardChain, TheBotWatchesSomeOffersAndDeclinesOthers) {
     int watched = 0, declined = 0;
     for (std::uint64_t seed = 1; seed <= 4; ++seed) {
-        BotRun run(8, 1, seed);
+        RewardBotRun run(8, 1, seed);
         ASSERT_EQ(run.bot->outcome(), AutoplayBot::Outcome::Finished) << run.bot->error();
         const bool ad = run.h.find("Event_SDK_OpenRewardAd", "m_Name", "RewardAd_GetDayCompleteCoin_");
         (ad ? watched : declined) += 1;

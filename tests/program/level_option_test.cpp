@@ -16,12 +16,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-ParsedCommandLine parseLevelOption(std::vector<const char*> args) {
+ParsedCommandLine parseLevelArgs(std::vector<const char*> args) {
     args.insert(args.begin(), "atelier");
     return parseCommandLine(static_cast<int>(args.size()), args.data());
 }
 
-int runProgram(const fs::path& dir, const std::string& args, std::string* output) {
+int runLevelProgram(const fs::path& dir, const std::string& args, std::string* output) {
     const std::string command = "cd " + dir.string() + " && env -u DISPLAY -u WAYLAND_DISPLAY XDG_DATA_HOME=" +
                                 dir.string() + " SDL_VIDEODRIVER=offscreen " + ATELIER_BINARY + " " + args + " 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
@@ -33,17 +33,17 @@ int runProgram(const fs::path& dir, const std::string& args, std::string* output
 }
 
 TEST(LevelOption, ParsesALevelAndRefusesOneOutOfRange) {
-    const ParsedCommandLine ok = parseLevelOption({"--headless", "--level", "8"});
+    const ParsedCommandLine ok = parseLevelArgs({"--headless", "--level", "8"});
     ASSERT_FALSE(ok.exitCode) << ok.message;
     EXPECT_EQ(ok.options.startLevel, 8);
-    EXPECT_FALSE(parseLevelOption({"--headless"}).options.startLevel);
+    EXPECT_FALSE(parseLevelArgs({"--headless"}).options.startLevel);
     for (const char* bad : {"0", "-3", "many", "100001"}) {
         SCOPED_TRACE(bad);
-        const ParsedCommandLine refused = parseLevelOption({"--headless", "--level", bad});
+        const ParsedCommandLine refused = parseLevelArgs({"--headless", "--level", bad});
         ASSERT_TRUE(refused.exitCode);
         EXPECT_NE(*refused.exitCode, 0);
     }
-    const ParsedCommandLine help = parseLevelOption({"--help"});
+    const ParsedCommandLine help = parseLevelArgs({"--help"});
     EXPECT_NE(help.message.find("--level"), std::string::npos);
 }
 
@@ -55,7 +55,7 @@ TEST(LevelOption, TheSaveUsedStartsAtTheLevel) {
     std::string output;
     const fs::path save = dir / "s.db";
     const std::string data = std::string(ATELIER_TEST_DATA_DIR) + "/makeup_only";
-    ASSERT_EQ(runProgram(dir, "--headless --autoplay --levels 1 --level 5 --data " + data + " --save " + save.string(),
+    ASSERT_EQ(runLevelProgram(dir, "--headless --autoplay --levels 1 --level 5 --data " + data + " --save " + save.string(),
                          &output),
               0)
         << output;

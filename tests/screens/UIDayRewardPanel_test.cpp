@@ -15,11 +15,13 @@ namespace {
 
 using testing::RewardScreen;
 
-constexpr const char* kPanel = UIDayRewardPanel::kName;
+constexpr const char* kDayPanel = UIDayRewardPanel::kName;
 
 // The reward of big level `day` on level `level`, shown and waited on until Get is offered.
-struct DayReward : RewardScreen {
-    DayReward(int level, int day, const char* ads = "ready") : RewardScreen(level, ads) {
+struct DayRewardScreen : RewardScreen {
+    DayRewardScreen(int level, int day, const char* ads = "ready") : RewardScreen(level, ads) {
+        // The level has been played: the start screen is gone.
+        h.engine.panels().close("UIStartPanel");
         openedAt = h.engine.clock().time();
         h.engine.bus().publish(Event_BigLevelEnd{day});
         h.advance(1.5);
@@ -32,9 +34,9 @@ struct DayReward : RewardScreen {
 TEST(UIDayRewardPanel, ShowsTheDayAndItsBonusAndMarksTheFurnitureRoom) {
     for (const auto& [day, bonus] : {std::pair{1, 390}, std::pair{3, 450}, std::pair{10, 660}}) {
         SCOPED_TRACE(day);
-        DayReward d(4 * day, day);
-        ASSERT_TRUE(d.open(kPanel));
-        auto* panel = d.h.engine.panels().get<UIDayRewardPanel>(kPanel);
+        DayRewardScreen d(4 * day, day);
+        ASSERT_TRUE(d.open(kDayPanel));
+        auto* panel = d.h.engine.panels().get<UIDayRewardPanel>(kDayPanel);
         EXPECT_EQ(panel->find<Text>("Tex_Day")->text, "第 " + std::to_string(day) + " 天");
         EXPECT_EQ(panel->find<Text>("Tex_Coin")->text, std::to_string(bonus));
         EXPECT_EQ(UIDayRewardPanel::M_getCoinCount(day), bonus);
@@ -45,8 +47,8 @@ TEST(UIDayRewardPanel, ShowsTheDayAndItsBonusAndMarksTheFurnitureRoom) {
 
 // The jar and its coins are built on the UI layer; the ready sign replaces the spinner once the ad is in.
 TEST(UIDayRewardPanel, BuildsTheTurningJarAndItsCoinsOnTheScreen) {
-    DayReward d(4, 1);
-    auto* panel = d.h.engine.panels().get(kPanel);
+    DayRewardScreen d(4, 1);
+    auto* panel = d.h.engine.panels().get(kDayPanel);
     ASSERT_TRUE(panel);
     GameObject* jar = panel->findObject("CoinJar");
     ASSERT_TRUE(jar);
@@ -72,13 +74,13 @@ TEST(UIDayRewardPanel, BuildsTheTurningJarAndItsCoinsOnTheScreen) {
 }
 
 TEST(UIDayRewardPanel, ContinueComesOnly27SecondsAfterTheScreenShows) {
-    DayReward d(4, 1);
+    DayRewardScreen d(4, 1);
     const double shown = d.openedAt;
     d.h.advance(shown + 2.6 - d.h.engine.clock().time());
     EXPECT_TRUE(d.h.buttonCentre("Btn_Get"));
-    EXPECT_FALSE(d.shown(kPanel, "Btn_Continue"));
+    EXPECT_FALSE(d.shown(kDayPanel, "Btn_Continue"));
     d.h.advance(0.3);
-    EXPECT_TRUE(d.shown(kPanel, "Btn_Continue"));
+    EXPECT_TRUE(d.shown(kDayPanel, "Btn_Continue"));
 }
 
 // Each way off the screen: coins only for a watched ad, paid once; no ad leaves the screen waiting.
@@ -98,17 +100,17 @@ TEST(UIDayRewardPanel, PaysTheBonusOnlyForAWatchedAdAndGoesOnOnce) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.ads) + (c.pressGet ? " get" : " continue"));
-        DayReward d(4, 1, c.ads);
+        DayRewardScreen d(4, 1, c.ads);
         d.h.advance(1.5);  // Continue is offered
         ASSERT_TRUE(d.h.tap(c.pressGet ? "Btn_Get" : "Btn_Continue"));
         d.watchAd();
         EXPECT_EQ(d.coins() - d.coinsBefore, c.paid);
         EXPECT_EQ(d.nextLevels(), c.goesOn ? 1 : 0);
-        EXPECT_EQ(d.open(kPanel), !c.goesOn);
+        EXPECT_EQ(d.open(kDayPanel), !c.goesOn);
         if (c.goesOn) continue;
         // A missing ad leaves Get to be pressed again, and Continue still leads on.
         EXPECT_TRUE(d.h.tap("Btn_Get"));
-        EXPECT_TRUE(d.open(kPanel));
+        EXPECT_TRUE(d.open(kDayPanel));
         ASSERT_TRUE(d.h.tap("Btn_Continue"));
         d.h.frames(2);
         EXPECT_EQ(d.nextLevels(), 1);
@@ -118,7 +120,7 @@ TEST(UIDayRewardPanel, PaysTheBonusOnlyForAWatchedAdAndGoesOnOnce) {
 
 // The rewarded ad plays over the screen and pays; Continue pressed twice in a row leads on once.
 TEST(UIDayRewardPanel, TheAdCoversTheScreenAndContinueLeadsOnOnce) {
-    DayReward d(4, 1);
+    DayRewardScreen d(4, 1);
     d.h.advance(1.5);
     ASSERT_TRUE(d.h.tap("Btn_Get"));
     ASSERT_TRUE(d.h.engine.panels().get(AdOverlayPanel::kName));
@@ -126,7 +128,7 @@ TEST(UIDayRewardPanel, TheAdCoversTheScreenAndContinueLeadsOnOnce) {
     EXPECT_EQ(d.nextLevels(), 1);
     EXPECT_EQ(d.coins() - d.coinsBefore, 390);
 
-    DayReward twice(4, 1);
+    DayRewardScreen twice(4, 1);
     twice.h.advance(1.5);
     const auto at = twice.h.buttonCentre("Btn_Continue");
     ASSERT_TRUE(at);

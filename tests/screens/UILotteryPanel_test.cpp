@@ -16,48 +16,43 @@ using testing::RewardScreen;
 
 constexpr const char* kLotteryPanel = UILotteryPanel::kName;
 
-std::string box(int n, const char* part) {
+std::string giftBox(int n, const char* part) {
     return "ChooseButtonGroup/GiftBox_" + std::to_string(n) + "/" + part;
 }
 
 // The lottery on level 8 (n = 1: 300 coins, the object, 450 coins).
-struct Lottery : RewardScreen {
-    explicit Lottery(const char* ads = "ready", int level = 8) : RewardScreen(level, ads) {
+struct LotteryScreen : RewardScreen {
+    explicit LotteryScreen(const char* ads = "ready", int level = 8) : RewardScreen(level, ads) {
         prize = testing::Services(h).unlockObjFacade->M_GetNowUnlockObjsWith1Of3Id();
-        h.engine.bus().subscribe<Event_UI_OpenStorePanel>([this](const Event_UI_OpenStorePanel& m) {
-            storeIds.push_back(m.m_single.m_UnlockId);
-        }) | addTo(probes);
         h.engine.bus().publish(Event_1Of3{});
         h.advance(0.5);
         coinsBefore = coins();
     }
-    bool openBox(int n, const char* button) { return h.tap(box(n, button)); }
+    bool openBox(int n, const char* button) { return h.tap(giftBox(n, button)); }
     std::string coinText(int n) const {
-        return h.engine.panels().get(kLotteryPanel)->find<Text>(box(n, "ResultCoin/Tex_CoinNum"))->text;
+        return h.engine.panels().get(kLotteryPanel)->find<Text>(giftBox(n, "ResultCoin/Tex_CoinNum"))->text;
     }
     std::string status() const { return savedString("ListOfUnlockStatusWith1Of3"); }
 
     std::string prize;
-    std::vector<std::string> storeIds;
     int coinsBefore = 0;
-    CompositeDisposable probes;
 };
 
 TEST(UILotteryPanel, EveryBoxOpensForFreeFirstThenOnlyByAd) {
-    Lottery l;
+    LotteryScreen l;
     ASSERT_TRUE(l.open(kLotteryPanel));
     EXPECT_FALSE(l.shown(kLotteryPanel, "Btn_Close")) << "no way out before a box is open";
     for (int n = 1; n <= 3; ++n) {
-        EXPECT_TRUE(l.shown(kLotteryPanel, box(n, "Btn_OpenFree").c_str()));
-        EXPECT_FALSE(l.shown(kLotteryPanel, box(n, "Btn_OpenAd").c_str()));
+        EXPECT_TRUE(l.shown(kLotteryPanel, giftBox(n, "Btn_OpenFree").c_str()));
+        EXPECT_FALSE(l.shown(kLotteryPanel, giftBox(n, "Btn_OpenAd").c_str()));
     }
     ASSERT_TRUE(l.openBox(2, "Btn_OpenFree"));
     EXPECT_TRUE(l.shown(kLotteryPanel, "Btn_Close"));
-    EXPECT_TRUE(l.shown(kLotteryPanel, box(2, "ResultCoin").c_str()));
+    EXPECT_TRUE(l.shown(kLotteryPanel, giftBox(2, "ResultCoin").c_str()));
     EXPECT_EQ(l.coinText(2), "300");
     for (int n : {1, 3}) {
-        EXPECT_FALSE(l.shown(kLotteryPanel, box(n, "Btn_OpenFree").c_str()));
-        EXPECT_TRUE(l.shown(kLotteryPanel, box(n, "Btn_OpenAd").c_str()));
+        EXPECT_FALSE(l.shown(kLotteryPanel, giftBox(n, "Btn_OpenFree").c_str()));
+        EXPECT_TRUE(l.shown(kLotteryPanel, giftBox(n, "Btn_OpenAd").c_str()));
     }
     l.h.advance(1.5);
     EXPECT_EQ(l.coins() - l.coinsBefore, 300);
@@ -68,14 +63,14 @@ TEST(UILotteryPanel, EveryBoxOpensForFreeFirstThenOnlyByAd) {
 TEST(UILotteryPanel, TheObjectIsInTheSecondBoxAndTheThirdClosesTheLotteryOnce) {
     for (const std::array<int, 3> order : {std::array{1, 2, 3}, std::array{3, 1, 2}, std::array{2, 3, 1}}) {
         SCOPED_TRACE(order[0] * 100 + order[1] * 10 + order[2]);
-        Lottery l;
+        LotteryScreen l;
         ASSERT_FALSE(l.prize.empty());
         ASSERT_TRUE(l.openBox(order[0], "Btn_OpenFree"));
         l.h.advance(1.0);
         ASSERT_TRUE(l.openBox(order[1], "Btn_OpenAd"));
         l.watchAd();
-        EXPECT_TRUE(l.shown(kLotteryPanel, box(order[1], "Img_ResultObj").c_str()));
-        EXPECT_FALSE(l.shown(kLotteryPanel, box(order[1], "ResultCoin").c_str()));
+        EXPECT_TRUE(l.shown(kLotteryPanel, giftBox(order[1], "Img_ResultObj").c_str()));
+        EXPECT_FALSE(l.shown(kLotteryPanel, giftBox(order[1], "ResultCoin").c_str()));
         EXPECT_EQ(l.storeIds, std::vector<std::string>{l.prize}) << "the object flies into the store";
         EXPECT_TRUE(l.open(kLotteryPanel)) << "the lottery stays under the store";
         l.h.advance(3.0);
@@ -95,7 +90,7 @@ TEST(UILotteryPanel, TheObjectIsInTheSecondBoxAndTheThirdClosesTheLotteryOnce) {
 }
 
 TEST(UILotteryPanel, ClosingAfterTheFreeBoxKeepsTheCoinsAndDeclinesTheObject) {
-    Lottery l;
+    LotteryScreen l;
     ASSERT_TRUE(l.openBox(1, "Btn_OpenFree"));
     l.h.advance(0.5);
     ASSERT_TRUE(l.h.tap("Btn_Close"));
@@ -113,7 +108,7 @@ TEST(UILotteryPanel, ClosingAfterTheFreeBoxKeepsTheCoinsAndDeclinesTheObject) {
 TEST(UILotteryPanel, AnAdThatFailsLeavesTheBoxClosed) {
     for (const char* ads : {"no-fill", "close-early", "fail-display"}) {
         SCOPED_TRACE(ads);
-        Lottery l(ads);
+        LotteryScreen l(ads);
         ASSERT_TRUE(l.openBox(1, "Btn_OpenFree"));
         l.h.advance(1.0);
         ASSERT_TRUE(l.openBox(2, "Btn_OpenAd"));
@@ -121,8 +116,8 @@ TEST(UILotteryPanel, AnAdThatFailsLeavesTheBoxClosed) {
         auto* panel = l.h.engine.panels().get<UILotteryPanel>(kLotteryPanel);
         ASSERT_TRUE(panel);
         EXPECT_EQ(panel->OpenBoxCount(), 1);
-        EXPECT_TRUE(l.shown(kLotteryPanel, box(2, "Btn_OpenAd").c_str()));
-        EXPECT_TRUE(l.shown(kLotteryPanel, box(2, "Img_BoxClose").c_str()));
+        EXPECT_TRUE(l.shown(kLotteryPanel, giftBox(2, "Btn_OpenAd").c_str()));
+        EXPECT_TRUE(l.shown(kLotteryPanel, giftBox(2, "Img_BoxClose").c_str()));
         EXPECT_TRUE(l.storeIds.empty());
         EXPECT_EQ(l.nextLevels(), 0);
     }
@@ -132,7 +127,7 @@ TEST(UILotteryPanel, AnAdThatFailsLeavesTheBoxClosed) {
 TEST(UILotteryPanel, TheCoinsGrowWithTheLevel) {
     EXPECT_EQ(GiftBoxButton::FirstCoins(2), 400);
     EXPECT_EQ(GiftBoxButton::ThirdCoins(2), 600);
-    Lottery l("ready", 13);
+    LotteryScreen l("ready", 13);
     ASSERT_TRUE(l.openBox(3, "Btn_OpenFree"));
     EXPECT_EQ(l.coinText(3), "400");
 }

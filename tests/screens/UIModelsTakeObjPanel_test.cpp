@@ -14,20 +14,17 @@ namespace {
 
 using testing::RewardScreen;
 
-constexpr const char* kReelPanel = UIModelsTakeObjPanel::kName;
+constexpr const char* kOfferPanel = UIModelsTakeObjPanel::kName;
 
 // The salesman stands and makes his offer (level 7, a models-take level).
-struct Offer : RewardScreen {
-    explicit Offer(const char* ads = "ready") : RewardScreen(7, ads) {
+struct SalesmanOffer : RewardScreen {
+    explicit SalesmanOffer(const char* ads = "ready") : RewardScreen(7, ads) {
         prize = testing::Services(h).unlockObjFacade->M_GetNowUnlockObjsWithModelsTakeId();
-        h.engine.bus().subscribe<Event_UI_OpenStorePanel>([this](const Event_UI_OpenStorePanel& m) {
-            storeIds.push_back(m.m_single.m_UnlockId);
-        }) | addTo(probes);
         openedAt = h.engine.clock().time();
         h.engine.bus().publish(Event_ModelsTakePanel{});
         h.frames(1);
     }
-    UIModelsTakeObjPanel* panel() const { return h.engine.panels().get<UIModelsTakeObjPanel>(kReelPanel); }
+    UIModelsTakeObjPanel* panel() const { return h.engine.panels().get<UIModelsTakeObjPanel>(kOfferPanel); }
     float itemY(int sibling) const {
         return panel()->findObject("ItemImage")->transform().child(static_cast<std::size_t>(sibling)).localPosition().y;
     }
@@ -43,13 +40,11 @@ struct Offer : RewardScreen {
     }
 
     std::string prize;
-    std::vector<std::string> storeIds;
     double openedAt = 0.0;
-    CompositeDisposable probes;
 };
 
 TEST(UIModelsTakeObjPanel, OffersThePrizeWithTwoLookAlikesAndItsCategoryInTheTitle) {
-    Offer o;
+    SalesmanOffer o;
     ASSERT_TRUE(o.panel());
     ASSERT_FALSE(o.prize.empty());
     const std::string title = o.panel()->find<Text>("Text_Title")->text;
@@ -69,11 +64,11 @@ TEST(UIModelsTakeObjPanel, OffersThePrizeWithTwoLookAlikesAndItsCategoryInTheTit
 // The decline link comes 2.2 s after the 0.3 s fade-in; declining records the object as declined (it stays
 // in the queue for later) and sends the salesman away once.
 TEST(UIModelsTakeObjPanel, DeclineComesLateAndSendsTheSalesmanAwayWithTheObjectDeclined) {
-    Offer o;
+    SalesmanOffer o;
     o.h.advance(o.openedAt + 2.45 - o.h.engine.clock().time());
-    EXPECT_FALSE(o.shown(kReelPanel, "Btn_Lose"));
+    EXPECT_FALSE(o.shown(kOfferPanel, "Btn_Lose"));
     o.h.advance(0.1);
-    EXPECT_TRUE(o.shown(kReelPanel, "Btn_Lose"));
+    EXPECT_TRUE(o.shown(kOfferPanel, "Btn_Lose"));
     EXPECT_EQ(testing::SoundCount(o.h, UIModelsTakeObjPanel::kTickSound), 0) << "no ticks while it creeps";
     ASSERT_TRUE(o.h.tap("Btn_Lose"));
     EXPECT_EQ(o.salesmanOut(), 1);
@@ -90,7 +85,7 @@ TEST(UIModelsTakeObjPanel, DeclineComesLateAndSendsTheSalesmanAwayWithTheObjectD
 TEST(UIModelsTakeObjPanel, TheReelAlwaysStopsOnThePrizeWhichIsThenTaken) {
     for (int start = 1; start <= 6; ++start) {
         SCOPED_TRACE(start);
-        Offer o;
+        SalesmanOffer o;
         // Start the reel at different places: let it creep a different while first.
         o.h.advance(0.7 * static_cast<double>(start));
         ASSERT_TRUE(o.spinToTheEnd());
@@ -114,7 +109,7 @@ TEST(UIModelsTakeObjPanel, TheReelAlwaysStopsOnThePrizeWhichIsThenTaken) {
 TEST(UIModelsTakeObjPanel, AnAdThatFailsLeavesTheOfferAsItWas) {
     for (const char* ads : {"no-fill", "close-early", "fail-display"}) {
         SCOPED_TRACE(ads);
-        Offer o(ads);
+        SalesmanOffer o(ads);
         o.h.advance(0.5);
         ASSERT_TRUE(o.h.tap("Btn_Get"));
         o.watchAd();

@@ -8,6 +8,7 @@
 #include "platform/store/key_value_store.h"
 #include "screens/screens_test_support.h"
 #include "screens/stand_in_panels.h"
+#include "shared/events/MetaEvents.h"
 
 namespace atelier::testing {
 
@@ -20,6 +21,9 @@ struct RewardScreen {
         bootToMainScene(h);
         // The ad service is up and its first ad loaded.
         h.advance(3.5);
+        h.engine.bus().subscribe<Event_UI_OpenStorePanel>([this](const Event_UI_OpenStorePanel& m) {
+            storeIds.push_back(m.m_single.m_UnlockId);
+        }) | addTo(probes);
     }
 
     int savedInt(const char* key) const {
@@ -48,6 +52,9 @@ struct RewardScreen {
     void watchAd() { h.frames(6 * 60); }
 
     mutable GameHarness h;
+    // The objects sent flying into the store.
+    std::vector<std::string> storeIds;
+    CompositeDisposable probes;
 };
 
 }  // namespace atelier::testing

@@ -183,6 +183,29 @@ ParticleSystem& glowPuff(Resources& resources, Scene& templates, const std::stri
     return ps;
 }
 
+// Endless golden glints twinkling round something: how many a second, how far out, how fast and how big.
+struct Glints {
+    float rate;
+    float radius;
+    ParticleRange speed;
+    ParticleRange size;
+};
+
+void glintsAround(ParticleSystem& ps, const Glints& glints) {
+    ps.looping = true;
+    ps.duration = 1.0f;
+    ps.rateOverTime = glints.rate;
+    ps.shapeRadius = glints.radius;
+    ps.startSpeed = glints.speed;
+    ps.startLifetime = {0.4f, 0.8f};
+    ps.startSize = glints.size;
+    ps.startColor = gold();
+    ps.startColorAlt = Color::white();
+    ps.growIn = 0.3f;
+    ps.fadeStart = 0.4f;
+    ps.maxParticles = 20;
+}
+
 // One layer of the praise words' lettering: the same text, moved by `offset` canvas units.
 void wordsLayer(Scene& templates, GameObject& parent, const char* words, Color colour, glm::vec2 offset) {
     GameObject& layer = templates.createObject("Layer", &parent.transform());
@@ -353,19 +376,8 @@ GameObject& buildCoinEffect(Resources& resources, Scene& templates) {
     coins.fadeStart = 0.7f;
     coins.maxParticles = 40;
 
-    auto& glints = uiParticles(templates, "Glints", root.transform(), uiPicture(resources, kSparkTexture));
-    glints.looping = true;
-    glints.duration = 1.0f;
-    glints.rateOverTime = 10.0f;
-    glints.shapeRadius = 0.45f;
-    glints.startSpeed = {0.0f, 0.05f};
-    glints.startLifetime = {0.4f, 0.8f};
-    glints.startSize = {0.05f, 0.1f};
-    glints.startColor = gold();
-    glints.startColorAlt = Color::white();
-    glints.growIn = 0.3f;
-    glints.fadeStart = 0.4f;
-    glints.maxParticles = 20;
+    glintsAround(uiParticles(templates, "Glints", root.transform(), uiPicture(resources, kSparkTexture)),
+                 {.rate = 10.0f, .radius = 0.45f, .speed = {0.0f, 0.05f}, .size = {0.05f, 0.1f}});
     return root;
 }
 
@@ -425,19 +437,8 @@ GameObject& buildVipMoney(Resources& resources, Scene& templates) {
     falling("Bills", kBillMaterial, {0.08f, 0.12f}, 4.0f);
 
     // A few glints round her.
-    auto& ps = worldParticles(resources, templates, "Glints", root.transform(), kSparkMaterial);
-    ps.looping = true;
-    ps.duration = 1.0f;
-    ps.rateOverTime = 8.0f;
-    ps.shapeRadius = 0.6f;
-    ps.startSpeed = {0.0f, 0.08f};
-    ps.startLifetime = {0.4f, 0.8f};
-    ps.startSize = {0.04f, 0.09f};
-    ps.startColor = gold();
-    ps.startColorAlt = Color::white();
-    ps.growIn = 0.3f;
-    ps.fadeStart = 0.4f;
-    ps.maxParticles = 20;
+    glintsAround(worldParticles(resources, templates, "Glints", root.transform(), kSparkMaterial),
+                 {.rate = 8.0f, .radius = 0.6f, .speed = {0.0f, 0.08f}, .size = {0.04f, 0.09f}});
     return root;
 }
 

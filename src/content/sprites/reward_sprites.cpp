@@ -28,7 +28,7 @@ SpritePicture rewardLightRays() {
 }
 
 // A round tag with a tick and "完成".
-SpritePicture completeBadge() {
+SpritePicture dayCompleteBadge() {
     SpritePainter p(240, 96);
     p.shadow(roundRect({8, 10}, {232, 90}, 36), {0, 5}, 5, Color::black().withAlpha(0.2f));
     p.fillOutlined(roundRect({8, 6}, {232, 86}, 36), Paint::gradient(kMint.light, kMint.fill, 6, 86), kMint.deep, 5);
@@ -38,7 +38,7 @@ SpritePicture completeBadge() {
 }
 
 // A gift box: closed, a pink box with a golden ribbon and bow; opened, its lid tipped off and light rising.
-SpritePicture giftBox(bool open) {
+SpritePicture giftBoxPicture(bool open) {
     SpritePainter p(200, 200);
     p.fill(ellipse({100, 186}, {78, 10}), Color::black().withAlpha(0.18f));
     const Shape box = roundRect({32, 92}, {168, 184}, 12);
@@ -64,7 +64,7 @@ SpritePicture giftBox(bool open) {
 }
 
 // The reel's frame: a golden rim round a cream window, sliced.
-SpritePicture reelFrame() {
+SpritePicture reelFramePicture() {
     SpritePainter p(160, 160);
     p.shadow(roundRect({6, 10}, {154, 156}, 30), {0, 6}, 6, Color::black().withAlpha(0.25f));
     p.fillOutlined(roundRect({6, 6}, {154, 150}, 30), Paint::gradient(kSun.light, kSun.fill, 6, 150), kSun.deep, 6);
@@ -73,7 +73,7 @@ SpritePicture reelFrame() {
 }
 
 // The selection window's highlight: a bright pink rim with a light glaze, sliced.
-SpritePicture reelHighlight() {
+SpritePicture reelHighlightPicture() {
     SpritePainter p(120, 120);
     p.fill(roundRect({4, 4}, {116, 116}, 24), kPink.light.withAlpha(0.25f));
     p.stroke(roundRect({6, 6}, {114, 114}, 22), kPink.deep, 8);
@@ -82,7 +82,7 @@ SpritePicture reelHighlight() {
 }
 
 // The white card each picture of the reel lies on.
-SpritePicture reelCard() {
+SpritePicture reelCardPicture() {
     SpritePainter p(128, 128);
     p.fillOutlined(roundRect({6, 6}, {122, 122}, 22), Paint::gradient(Color::white(), kCream, 6, 122), kStone.fill, 3);
     return p.finish({40, 40, 40, 40});
@@ -92,12 +92,12 @@ SpritePicture reelCard() {
 
 std::optional<SpritePicture> BuildRewardSprite(std::string_view name) {
     if (name == "Light_Rays") return rewardLightRays();
-    if (name == "DayComplete") return completeBadge();
-    if (name == "GiftBox_Close") return giftBox(false);
-    if (name == "GiftBox_Open") return giftBox(true);
-    if (name == "Reel_Frame") return reelFrame();
-    if (name == "Reel_Highlight") return reelHighlight();
-    if (name == "Reel_Card") return reelCard();
+    if (name == "DayComplete") return dayCompleteBadge();
+    if (name == "GiftBox_Close") return giftBoxPicture(false);
+    if (name == "GiftBox_Open") return giftBoxPicture(true);
+    if (name == "Reel_Frame") return reelFramePicture();
+    if (name == "Reel_Highlight") return reelHighlightPicture();
+    if (name == "Reel_Card") return reelCardPicture();
     return std::nullopt;
 }
 

@@ -9,7 +9,7 @@
 namespace atelier {
 namespace {
 
-struct Face {
+struct MeshFace {
     std::array<glm::vec2, 3> corners;
     float depth = 0.0f;
     Color color;
@@ -27,7 +27,7 @@ void UIMeshGraphic::draw(const GraphicContext& context, const RectTransform&) co
     // The canvas looks along +z: the light comes from the upper left, in front of the screen.
     const glm::vec3 toLight = glm::normalize(glm::vec3(-0.45f, 0.6f, -0.65f));
     const bool coloured = mesh->colors.size() == positions.size();
-    std::vector<Face> faces;
+    std::vector<MeshFace> faces;
     faces.reserve(mesh->indices.size() / 3);
     for (std::size_t t = 0; t + 2 < mesh->indices.size(); t += 3) {
         const std::uint32_t ia = mesh->indices[t], ib = mesh->indices[t + 1], ic = mesh->indices[t + 2];
@@ -45,15 +45,15 @@ void UIMeshGraphic::draw(const GraphicContext& context, const RectTransform&) co
         const float lit = ambient + (1.0f - ambient) * std::max(0.0f, glm::dot(normal, toLight));
         glm::vec4 base(1.0f);
         if (coloured) base = (mesh->colors[ia] + mesh->colors[ib] + mesh->colors[ic]) / 3.0f;
-        Face face;
+        MeshFace face;
         face.corners = {glm::vec2(a), glm::vec2(b), glm::vec2(c)};
         face.depth = (a.z + b.z + c.z) / 3.0f;
         face.color = {base.x * lit * color.r * context.tint.r, base.y * lit * color.g * context.tint.g,
                       base.z * lit * color.b * context.tint.b, base.w * color.a * context.tint.a * context.alpha};
         if (face.color.a > 0.0f) faces.push_back(face);
     }
-    std::stable_sort(faces.begin(), faces.end(), [](const Face& x, const Face& y) { return x.depth > y.depth; });
-    for (const Face& face : faces) {
+    std::stable_sort(faces.begin(), faces.end(), [](const MeshFace& x, const MeshFace& y) { return x.depth > y.depth; });
+    for (const MeshFace& face : faces) {
         DrawQuad quad;
         quad.corners = {face.corners[0], face.corners[1], face.corners[2], face.corners[2]};
         quad.color = face.color;

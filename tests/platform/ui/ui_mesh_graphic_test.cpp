@@ -8,8 +8,8 @@
 namespace atelier {
 namespace {
 
-struct MeshOnScreen {
-    MeshOnScreen() {
+struct UiMeshOnScreen {
+    UiMeshOnScreen() {
         rig.registerPanel("Model", [this](UIPanel& panel) {
             GameObject& object = createUiObject(*panel.root(), "Model");
             object.transform().setLocalScale(Vector3(100.0f));
@@ -28,7 +28,7 @@ struct MeshOnScreen {
 };
 
 TEST(UIMeshGraphic, DrawsEveryTriangleOfTheMeshTintedAndShadedFarOnesFirst) {
-    MeshOnScreen s;
+    UiMeshOnScreen s;
     EXPECT_TRUE(s.draw().empty()) << "no mesh, nothing drawn";
     auto near = meshes::quad(1.0f, 1.0f);
     meshes::paint(*near, Color{1.0f, 0.0f, 0.0f, 1.0f});
