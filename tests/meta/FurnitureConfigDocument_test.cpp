@@ -13,7 +13,7 @@ namespace atelier {
 namespace {
 
 // A small document, one item per line so that the lines of the messages are easy to follow.
-const std::vector<std::string> kBase = {
+const std::vector<std::string> kFurnitureBase = {
     R"({)",                                                                                    // 1
     R"(  "m_ListOfFurnitureOfLeft": {)",                                                       // 2
     R"(    "1": { "m_ResName": "Furniture_Rug_Heart", "m_Location": 3, "m_Price": 30 },)",     // 3
@@ -28,9 +28,9 @@ const std::vector<std::string> kBase = {
 std::string text(const std::map<int, std::string>& replaced) {
     if (replaced.count(0)) return replaced.at(0);
     std::string out;
-    for (std::size_t i = 0; i < kBase.size(); ++i) {
+    for (std::size_t i = 0; i < kFurnitureBase.size(); ++i) {
         auto it = replaced.find(static_cast<int>(i + 1));
-        out += (it != replaced.end() ? it->second : kBase[i]) + "\n";
+        out += (it != replaced.end() ? it->second : kFurnitureBase[i]) + "\n";
     }
     return out;
 }
