@@ -9,7 +9,7 @@
 #include "../screens/furniture_test_support.h"
 
 namespace atelier {
-namespace {
+namespace furniture_camera_test {
 
 using Move = FurnitureCameraWalk::MoveType;
 using testing::ShopRoom;
@@ -104,5 +104,5 @@ TEST(FurnitureCameraWalk, LeavingTheRoomPutsTheCameraBackHalfASecondLater) {
     EXPECT_NEAR(walk.M_Yaw(), start, 0.01f);
 }
 
-}  // namespace
+}  // namespace furniture_camera_test
 }  // namespace atelier

@@ -16,7 +16,7 @@
 #include "shared/records/CameraType.h"
 
 namespace atelier {
-namespace {
+namespace furniture_room_shot_test {
 
 using testing::GameHarness;
 using testing::KeepScreenshot;
@@ -71,11 +71,11 @@ TEST(FurnitureRoomScreenshot, EightPurchasesFurnishTheRoom) {
     }
 }
 
-}  // namespace
+}  // namespace furniture_room_shot_test
 }  // namespace atelier
 
 namespace atelier {
-namespace {
+namespace furniture_room_shot_test {
 
 TEST(FurnitureRoomScreenshot, TheCompleteRoom) {
     testing::GameHarness h;
@@ -104,5 +104,5 @@ TEST(FurnitureRoomScreenshot, TheCompleteRoom) {
     }
 }
 
-}  // namespace
+}  // namespace furniture_room_shot_test
 }  // namespace atelier
