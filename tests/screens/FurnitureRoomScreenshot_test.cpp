@@ -94,8 +94,8 @@ TEST(FurnitureRoomScreenshot, TheCompleteRoom) {
     h.engine.bus().publish(Event_UI_OpenFurniturePanel{});
     h.advance(0.6);
     h.engine.panels().close(UIFurniturePanel::kName);
-    Transform& camera = h.game->mainScene()->stage.virtualCameras->child(
-        static_cast<std::size_t>(CameraType::UI_Furniture));
+    Transform& camera =
+        h.game->mainScene()->stage.virtualCameras->child(static_cast<std::size_t>(CameraType::UI_Furniture));
     const Vector3 euler = rotationToEuler(camera.rotation());
     for (float yaw : {-40.0f, 0.0f, 40.0f}) {
         camera.setRotation(eulerToRotation({euler.x, yaw, 0.0f}));
