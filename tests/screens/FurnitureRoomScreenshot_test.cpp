@@ -91,6 +91,9 @@ TEST(FurnitureRoomScreenshot, TheCompleteRoom) {
     for (FurnitureLocation location : kFurnitureLocations)
         for (int slot = 0; slot < 4; ++slot)
             EXPECT_EQ(create.Slot(location, slot)->childCount(), 1u) << enumName(location) << " " << slot;
+    h.engine.bus().publish(Event_ShowStartButton{});
+    h.advance(3.0);
+    KeepScreenshot(testing::Shot(h, display), "furniture_room_complete_start_screen.png");
     h.engine.bus().publish(Event_UI_OpenFurniturePanel{});
     h.advance(0.6);
     h.engine.panels().close(UIFurniturePanel::kName);
