@@ -300,8 +300,9 @@ def main():
     args = parser.parse_args()
     if args.short:
         # The monkey's half-time mark must lie past the first levels' steps, which make their textures once
-        # (a painting step's garment copy): memory that rose there is not memory that keeps growing.
-        for name, value in {"kills": 40, "levels": 8, "cases": 60, "seeds": 3, "seconds": 240.0}.items():
+        # (a painting step's garment copy): memory that rose there is not memory that keeps growing. The
+        # monkey's taps also open the shop room and buy there, which puts those levels later.
+        for name, value in {"kills": 40, "levels": 8, "cases": 60, "seeds": 3, "seconds": 300.0}.items():
             if getattr(args, name) == parser.get_default(name):
                 setattr(args, name, value)
     binary = Path(args.binary)
