@@ -59,6 +59,20 @@ def counters(values):
     return (values.get("Level", 1), values.get("ShowLevel", 1))
 
 
+def furniture_spent(data_folder, values):
+    """The coins the saved furniture levels cost (a piece bought through an ad costs none). The coins and
+    the piece are saved together, so coins plus this is what the game had before shopping."""
+    document = json.loads((Path(data_folder) / "FurnitureConfig.json").read_text())
+    spent = 0
+    for member, key in (("m_ListOfFurnitureOfLeft", "FurnitureLevelOfLeft"),
+                        ("m_ListOfFurnitureOfMiddle", "FurnitureLevelMiddle"),
+                        ("m_ListOfFurnitureOfRight", "FurnitureLevelOfRight")):
+        items = document.get(member, {})
+        for level in range(1, int(values.get(key, 1))):
+            spent += max(0, items.get(str(level), {}).get("m_Price", 0))
+    return spent
+
+
 # --- kill loop ------------------------------------------------------------------------------------
 
 def reference_run(binary, data, folder, levels, seed):
@@ -81,7 +95,8 @@ def reference_run(binary, data, folder, levels, seed):
 
 def kill_loop(args, binary, out):
     # The bot plays the makeup levels from start to end; the shipped levels have steps it cannot play yet.
-    data = ["--data", args.data or str(ROOT / "tests/data/makeup_only")]
+    data_folder = args.data or str(ROOT / "tests/data/makeup_only")
+    data = ["--data", data_folder]
     rng = random.Random(args.seed)
     work = Path(tempfile.mkdtemp(prefix="atelier-soak-kill-"))
     expected = reference_run(binary, data, work, args.levels, args.seed)
@@ -113,8 +128,10 @@ def kill_loop(args, binary, out):
             continue
         elif key not in expected:
             problem = f"Level {key[0]} with ShowLevel {key[1]} is never reached by an uninterrupted game"
-        elif values.get("Coin") != expected[key]:
-            problem = f"Coin {values.get('Coin')} at Level {key[0]}, an uninterrupted game has {expected[key]}"
+        elif values.get("Coin", 0) + furniture_spent(data_folder, values) != expected[key]:
+            # The bot shops after a big level; the reference, one level a run, never does.
+            problem = (f"Coin {values.get('Coin')} (and {furniture_spent(data_folder, values)} spent on furniture) "
+                       f"at Level {key[0]}, an uninterrupted game has {expected[key]}")
         if problem:
             faults += 1
             kept = out / f"kill-{kill}.db"
@@ -283,8 +300,9 @@ def main():
     args = parser.parse_args()
     if args.short:
         # The monkey's half-time mark must lie past the first levels' steps, which make their textures once
-        # (a painting step's garment copy): memory that rose there is not memory that keeps growing.
-        for name, value in {"kills": 40, "levels": 8, "cases": 60, "seeds": 3, "seconds": 240.0}.items():
+        # (a painting step's garment copy): memory that rose there is not memory that keeps growing. The
+        # monkey's taps also open the shop room and buy there, which puts those levels later.
+        for name, value in {"kills": 40, "levels": 8, "cases": 60, "seeds": 3, "seconds": 300.0}.items():
             if getattr(args, name) == parser.get_default(name):
                 setattr(args, name, value)
     binary = Path(args.binary)

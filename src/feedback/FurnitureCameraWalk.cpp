@@ -65,7 +65,7 @@ void FurnitureCameraWalk::Open() {
 
 void FurnitureCameraWalk::Close() {
     m_disposable.clear();
-    _running.clear();
+    // A turn after a purchase runs to its end, so that the room reopens panning rather than stopped.
     _timers.after(kReturnDelay, [this] {
         if (Transform* camera = m_camera.get()) {
             _services.tweens.killTarget(camera);

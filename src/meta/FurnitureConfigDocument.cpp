@@ -14,10 +14,6 @@ using Path = JsonDocument::Path;
 constexpr const char* kLocationMembers[3] = {"m_ListOfFurnitureOfLeft", "m_ListOfFurnitureOfMiddle",
                                              "m_ListOfFurnitureOfRight"};
 
-std::string quotedName(const std::string& text) {
-    return "\"" + Abridged(text) + "\"";
-}
-
 class FurnitureReader {
   public:
     FurnitureReader(JsonDocument& document, const KnownTemplate& known) : _doc(document), _known(known) {}
@@ -62,7 +58,8 @@ class FurnitureReader {
             const Path at = {member, text};
             const std::optional<int> id = ParsePlainInt(text);
             if (!id) {
-                _doc.fail(at, "the key " + quotedName(text) + " must be a whole number written plainly");
+                _doc.fail(
+                    at, "the key " + JsonDocument::Quoted(text) + " must be a whole number written plainly");
                 continue;
             }
             keys.insert(*id);
@@ -89,7 +86,8 @@ class FurnitureReader {
         bool ok = true;
         for (const auto& [member, ignored] : value.items()) {
             if (member != "m_ResName" && member != "m_Location" && member != "m_Price") {
-                _doc.fail(child(at, member), "unknown member; an item has m_ResName, m_Location and m_Price");
+                _doc.fail(JsonDocument::Child(at, member),
+                          "unknown member; an item has m_ResName, m_Location and m_Price");
                 ok = false;
             }
         }
@@ -97,7 +95,7 @@ class FurnitureReader {
         if (const std::optional<int> slot = readWhole(at, value, "m_Location", "the slot, 0 to 3")) {
             item.m_Location = *slot;
             if (*slot < 0 || *slot >= kFurnitureSlotsPerLocation) {
-                _doc.fail(child(at, "m_Location"),
+                _doc.fail(JsonDocument::Child(at, "m_Location"),
                           "a location has the slots 0 to 3, found " + std::to_string(*slot));
                 ok = false;
             }
@@ -115,18 +113,19 @@ class FurnitureReader {
     bool readName(const Path& at, const json& value, std::string& name) {
         auto it = value.find("m_ResName");
         if (it == value.end()) {
-            _doc.fail(child(at, "m_ResName"), "missing; expected the item's template name");
+            _doc.fail(JsonDocument::Child(at, "m_ResName"), "missing; expected the item's template name");
             return false;
         }
         if (!it->is_string() || it->get<std::string>().empty()) {
-            _doc.fail(child(at, "m_ResName"),
+            _doc.fail(JsonDocument::Child(at, "m_ResName"),
                       "expected the item's template name, found " +
                           (it->is_string() ? std::string("an empty string") : JsonDocument::KindOf(*it)));
             return false;
         }
         name = it->get<std::string>();
         if (_known && !_known(name)) {
-            _doc.fail(child(at, "m_ResName"), quotedName(name) + " is no object the game builds");
+            _doc.fail(JsonDocument::Child(at, "m_ResName"),
+                      JsonDocument::Quoted(name) + " is no object the game builds");
             return false;
         }
         return true;
@@ -135,17 +134,12 @@ class FurnitureReader {
     std::optional<int> readWhole(const Path& at, const json& value, const char* member, const char* what) {
         auto it = value.find(member);
         if (it == value.end()) {
-            _doc.fail(child(at, member), std::string("missing; expected ") + what);
+            _doc.fail(JsonDocument::Child(at, member), std::string("missing; expected ") + what);
             return std::nullopt;
         }
         std::optional<int> number = JsonDocument::WholeNumber(*it);
-        if (!number) _doc.fail(child(at, member), JsonDocument::NotAWholeNumber(*it));
+        if (!number) _doc.fail(JsonDocument::Child(at, member), JsonDocument::NotAWholeNumber(*it));
         return number;
-    }
-
-    static Path child(Path path, const std::string& key) {
-        path.push_back(key);
-        return path;
     }
 
     JsonDocument& _doc;

@@ -14,7 +14,7 @@
 namespace atelier {
 namespace {
 
-void Identity(Transform& t) {
+void PlaceAtSlotOrigin(Transform& t) {
     t.setLocalPosition({0, 0, 0});
     t.setLocalRotation(Quaternion(1, 0, 0, 0));
     t.setLocalScale(Vector3(1.0f));
@@ -50,7 +50,7 @@ void FurnitureCreate::FirstBuild() {
         spdlog::error("家具: {} 无法放进商店, 房间里没有家具", kBaseName);
         return;
     }
-    Identity(base->transform());
+    PlaceAtSlotOrigin(base->transform());
     m_furnitureBase = Ref<Transform>(&base->transform());
     for (FurnitureLocation location : kFurnitureLocations) {
         const std::vector<int> slots = _facade.M_ListOfFurniture(location);

@@ -22,15 +22,6 @@ constexpr const char* kQueueMember = "m_SingleUnlockObjs";
 constexpr std::array<std::string_view, 9> kOwnedFromTheStart = {"4_1_1", "5_2", "6_1", "6_2", "7_1",
                                                                 "7_2",   "8_1", "8_2", "8_3"};
 
-Path queueChild(Path path, const std::string& key) {
-    path.push_back(key);
-    return path;
-}
-
-std::string queueQuoted(const std::string& text) {
-    return "\"" + text + "\"";
-}
-
 // Why `id` is not one the unlock flow can show and the store can file; none when it is sound.
 std::optional<std::string> idFault(const std::string& id) {
     std::vector<int> numbers;
@@ -40,7 +31,7 @@ std::optional<std::string> idFault(const std::string& id) {
         const std::optional<int> number =
             ParsePlainInt(std::string_view(id).substr(start, end == std::string::npos ? end : end - start));
         if (!number)
-            return queueQuoted(id) +
+            return JsonDocument::Quoted(id) +
                    " is not an object id; expected whole numbers joined by \"_\": the category (4 to 8), the "
                    "kind and, for a tool, its variant";
         numbers.push_back(*number);
@@ -51,19 +42,20 @@ std::optional<std::string> idFault(const std::string& id) {
         {4, "a tool"}, {5, "a paint colour"}, {6, "a brush texture"}, {7, "a pearl"}, {8, "a nail texture"}};
     auto category = kCategories.find(numbers[0]);
     if (category == kCategories.end())
-        return queueQuoted(id) + " has category " + std::to_string(numbers[0]) +
+        return JsonDocument::Quoted(id) + " has category " + std::to_string(numbers[0]) +
                "; the categories are 4 tools, 5 paint colours, 6 brush textures, 7 pearls and 8 nail "
                "textures";
     const std::size_t parts = numbers[0] == 4 ? 3 : 2;
     if (numbers.size() != parts)
-        return queueQuoted(id) + " is " + category->second + " and has " + std::to_string(parts) +
+        return JsonDocument::Quoted(id) + " is " + category->second + " and has " + std::to_string(parts) +
                " parts: " +
                (parts == 3 ? "4, the tool (1 to 9) and its variant"
                            : std::to_string(numbers[0]) + " and its number");
     for (std::size_t i = 1; i < numbers.size(); ++i)
-        if (numbers[i] < 1) return queueQuoted(id) + ": the numbers after the category start at 1";
+        if (numbers[i] < 1) return JsonDocument::Quoted(id) + ": the numbers after the category start at 1";
     if (numbers[0] == 4 && numbers[1] > 9)
-        return queueQuoted(id) + " names tool " + std::to_string(numbers[1]) + "; tools are numbered 1 to 9";
+        return JsonDocument::Quoted(id) + " names tool " + std::to_string(numbers[1]) +
+               "; tools are numbered 1 to 9";
     return std::nullopt;
 }
 
@@ -104,7 +96,8 @@ class QueueReader {
             const Path at = {kQueueMember, text};
             const std::optional<int> position = ParsePlainInt(text);
             if (!position) {
-                _doc.fail(at, "the key " + queueQuoted(text) + " must be a whole number written plainly");
+                _doc.fail(
+                    at, "the key " + JsonDocument::Quoted(text) + " must be a whole number written plainly");
                 continue;
             }
             keys.insert(*position);
@@ -146,24 +139,25 @@ class QueueReader {
                 member == "m_Id" ||
                 (_withTransform && (member == "m_PosOnUI" || member == "m_RotOnUI" || member == "m_ScaOnUI"));
             if (!known) {
-                _doc.fail(queueChild(at, member),
+                _doc.fail(JsonDocument::Child(at, member),
                           std::string("unknown member; an object of this queue has ") + members);
                 ok = false;
             }
         }
         auto id = value.find("m_Id");
         if (id == value.end()) {
-            _doc.fail(queueChild(at, "m_Id"),
+            _doc.fail(JsonDocument::Child(at, "m_Id"),
                       "missing; expected the object's id, such as \"4_2_1\" or \"5_3\"");
             return false;
         }
         if (!id->is_string()) {
-            _doc.fail(queueChild(at, "m_Id"), "expected a string, found " + JsonDocument::KindOf(*id));
+            _doc.fail(JsonDocument::Child(at, "m_Id"),
+                      "expected a string, found " + JsonDocument::KindOf(*id));
             return false;
         }
         record.m_Id = id->get<std::string>();
         if (std::optional<std::string> fault = idFault(record.m_Id)) {
-            _doc.fail(queueChild(at, "m_Id"), *fault);
+            _doc.fail(JsonDocument::Child(at, "m_Id"), *fault);
             return false;
         }
         if (!_withTransform) return ok;
@@ -177,7 +171,7 @@ class QueueReader {
 
     bool readVector(const Path& record, const json& value, const std::string& member, bool required,
                     bool scale, glm::vec3& out) {
-        const Path at = queueChild(record, member);
+        const Path at = JsonDocument::Child(record, member);
         auto it = value.find(member);
         if (it == value.end()) {
             if (required)
@@ -193,7 +187,7 @@ class QueueReader {
         bool ok = true;
         for (const auto& [axis, ignored] : it->items()) {
             if (axis != "x" && axis != "y" && axis != "z") {
-                _doc.fail(queueChild(at, axis), "unknown member; a vector has x, y and z");
+                _doc.fail(JsonDocument::Child(at, axis), "unknown member; a vector has x, y and z");
                 ok = false;
             }
         }
@@ -201,16 +195,17 @@ class QueueReader {
             const std::string axis(1, static_cast<char>('x' + i));
             auto component = it->find(axis);
             if (component == it->end()) {
-                _doc.fail(queueChild(at, axis), "missing; expected a number");
+                _doc.fail(JsonDocument::Child(at, axis), "missing; expected a number");
                 ok = false;
             } else if (!component->is_number()) {
-                _doc.fail(queueChild(at, axis),
+                _doc.fail(JsonDocument::Child(at, axis),
                           "expected a number, found " + JsonDocument::KindOf(*component));
                 ok = false;
             } else {
                 out[i] = component->get<float>();
                 if (scale && !(out[i] > 0.0f)) {
-                    _doc.fail(queueChild(at, axis), "a scale must be above 0, found " + component->dump());
+                    _doc.fail(JsonDocument::Child(at, axis),
+                              "a scale must be above 0, found " + component->dump());
                     ok = false;
                 }
             }
@@ -219,20 +214,21 @@ class QueueReader {
     }
 
     void checkEarnedOnce(const std::string& id, int position, const Path& at) {
-        const Path idAt = queueChild(at, "m_Id");
+        const Path idAt = JsonDocument::Child(at, "m_Id");
         for (std::string_view owned : kOwnedFromTheStart) {
             if (id == owned) {
-                _doc.fail(idAt, "a new player already has " + queueQuoted(id) + "; an object is earned once");
+                _doc.fail(idAt, "a new player already has " + JsonDocument::Quoted(id) +
+                                    "; an object is earned once");
                 return;
             }
         }
         auto [first, added] = _seen.try_emplace(id, FirstSeen{_doc.name(), position});
         if (added) return;
-        _doc.fail(
-            idAt,
-            queueQuoted(id) + " is already at position " + std::to_string(first->second.position) + " of " +
-                (first->second.document == _doc.name() ? std::string("this queue") : first->second.document) +
-                "; an object is earned once");
+        _doc.fail(idAt, JsonDocument::Quoted(id) + " is already at position " +
+                            std::to_string(first->second.position) + " of " +
+                            (first->second.document == _doc.name() ? std::string("this queue")
+                                                                   : first->second.document) +
+                            "; an object is earned once");
     }
 
     JsonDocument& _doc;

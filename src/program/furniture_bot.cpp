@@ -8,7 +8,7 @@
 namespace atelier {
 namespace {
 
-constexpr const char* kButtons[3] = {"Btn_Left", "Btn_Middle", "Btn_Right"};
+constexpr const char* kBuyButtonNames[3] = {"Btn_Left", "Btn_Middle", "Btn_Right"};
 
 }  // namespace
 
@@ -30,13 +30,13 @@ bool FurnitureBot::Act(const PanelManager& panels, const Tap& tap) {
     using Type = BuyFurnitureButton::ButtonType;
     for (int i = 0; i < 3; ++i) {
         const BuyFurnitureButton* button = room->M_BuyButton(static_cast<FurnitureLocation>(i));
-        if (button && button->M_ButtonType() == Type::UseCoin) return tap(kButtons[i]) || true;
+        if (button && button->M_ButtonType() == Type::UseCoin) return tap(kBuyButtonNames[i]) || true;
     }
     if (!_adUsed) {
         for (int i = 0; i < 3; ++i) {
             const BuyFurnitureButton* button = room->M_BuyButton(static_cast<FurnitureLocation>(i));
             if (!button || button->M_ButtonType() != Type::UseAds) continue;
-            if (tap(kButtons[i])) _adUsed = true;
+            if (tap(kBuyButtonNames[i])) _adUsed = true;
             return true;
         }
     }

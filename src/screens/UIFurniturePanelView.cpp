@@ -12,17 +12,17 @@
 namespace atelier {
 namespace {
 
-constexpr glm::vec2 kCardSize{212, 276};
+constexpr glm::vec2 kBuyCardSize{212, 276};
 
 // One buy card: background, the next piece's picture, the level caption, and at the bottom either the
 // price (coin and number) or the ad sign.
 void addBuyCard(GameObject& parent, const char* name, SpriteAtlas& atlas, float x) {
     GameObject& card = createUiObject(parent, name);
-    placeUi(card, {0.5f, 0.0f}, kCardSize, {x, 196});
+    placeUi(card, {0.5f, 0.0f}, kBuyCardSize, {x, 196});
     card.addComponent<Button>();
     // The background takes the finger for the card's button; the picture and captions show on top.
     GameObject& bgHolder = createUiObject(card, "Img_Bg");
-    placeUi(bgHolder, kMiddle, kCardSize);
+    placeUi(bgHolder, kMiddle, kBuyCardSize);
     addSlicedBackground(bgHolder, atlas.GetSprite("FurnitureBg_Money"), Touch::Catches);
 
     addPicture(card, "Img_Presentation", atlas.GetSprite("Furniture_Left_1"), kMiddle, {160, 160}, {0, 18});

@@ -9,7 +9,7 @@
 #include "../screens/furniture_test_support.h"
 
 namespace atelier {
-namespace {
+namespace furniture_camera_test {
 
 using Move = FurnitureCameraWalk::MoveType;
 using testing::ShopRoom;
@@ -104,5 +104,25 @@ TEST(FurnitureCameraWalk, LeavingTheRoomPutsTheCameraBackHalfASecondLater) {
     EXPECT_NEAR(walk.M_Yaw(), start, 0.01f);
 }
 
-}  // namespace
+}  // namespace furniture_camera_test
+}  // namespace atelier
+
+namespace atelier {
+namespace furniture_camera_test {
+
+TEST(FurnitureCameraWalk, LeftRightAfterAPurchaseTheRoomReopensPanning) {
+    ShopRoom room(5000);
+    FurnitureCameraWalk& walk = room.walk();
+    room.h.engine.bus().publish(Event_UpgradeFurnitureLevel{FurnitureLocation::Right});
+    room.h.advance(1.8);
+    room.h.engine.bus().publish(Event_UI_ClsoeFurniturePanel{});
+    room.h.advance(1.0);
+    room.h.engine.bus().publish(Event_UI_OpenFurniturePanel{});
+    EXPECT_EQ(walk.M_MoveType(), Move::AutoWalk);
+    const float reopened = walk.M_Yaw();
+    room.h.advance(0.5);
+    EXPECT_NE(walk.M_Yaw(), reopened);
+}
+
+}  // namespace furniture_camera_test
 }  // namespace atelier

@@ -10,7 +10,7 @@
 #include "content/GameContent.h"
 
 namespace atelier {
-namespace {
+namespace furniture_document_test {
 
 // A small document, one item per line so that the lines of the messages are easy to follow.
 const std::vector<std::string> kFurnitureBase = {
@@ -151,5 +151,5 @@ TEST(FurnitureConfigDocument, TheShippedDocumentHasAProgressionForEveryLocation)
     }
 }
 
-}  // namespace
+}  // namespace furniture_document_test
 }  // namespace atelier

@@ -13,7 +13,7 @@
 #include "support/game_harness.h"
 
 namespace atelier {
-namespace {
+namespace furniture_service_test {
 
 using testing::GameHarness;
 
@@ -136,5 +136,5 @@ TEST(FurnitureFacade, ACompleteLocationBuysNothingMore) {
     EXPECT_EQ(room.in(FurnitureLocation::Left, 1), "Furniture_Sofa_Rose");
 }
 
-}  // namespace
+}  // namespace furniture_service_test
 }  // namespace atelier

@@ -16,7 +16,7 @@
 #include "shared/records/CameraType.h"
 
 namespace atelier {
-namespace {
+namespace furniture_room_shot_test {
 
 using testing::GameHarness;
 using testing::KeepScreenshot;
@@ -71,11 +71,11 @@ TEST(FurnitureRoomScreenshot, EightPurchasesFurnishTheRoom) {
     }
 }
 
-}  // namespace
+}  // namespace furniture_room_shot_test
 }  // namespace atelier
 
 namespace atelier {
-namespace {
+namespace furniture_room_shot_test {
 
 TEST(FurnitureRoomScreenshot, TheCompleteRoom) {
     testing::GameHarness h;
@@ -91,11 +91,14 @@ TEST(FurnitureRoomScreenshot, TheCompleteRoom) {
     for (FurnitureLocation location : kFurnitureLocations)
         for (int slot = 0; slot < 4; ++slot)
             EXPECT_EQ(create.Slot(location, slot)->childCount(), 1u) << enumName(location) << " " << slot;
+    h.engine.bus().publish(Event_ShowStartButton{});
+    h.advance(3.0);
+    KeepScreenshot(testing::Shot(h, display), "furniture_room_complete_start_screen.png");
     h.engine.bus().publish(Event_UI_OpenFurniturePanel{});
     h.advance(0.6);
     h.engine.panels().close(UIFurniturePanel::kName);
-    Transform& camera = h.game->mainScene()->stage.virtualCameras->child(
-        static_cast<std::size_t>(CameraType::UI_Furniture));
+    Transform& camera =
+        h.game->mainScene()->stage.virtualCameras->child(static_cast<std::size_t>(CameraType::UI_Furniture));
     const Vector3 euler = rotationToEuler(camera.rotation());
     for (float yaw : {-40.0f, 0.0f, 40.0f}) {
         camera.setRotation(eulerToRotation({euler.x, yaw, 0.0f}));
@@ -104,5 +107,5 @@ TEST(FurnitureRoomScreenshot, TheCompleteRoom) {
     }
 }
 
-}  // namespace
+}  // namespace furniture_room_shot_test
 }  // namespace atelier

@@ -12,7 +12,7 @@
 #include "stand_in_panels.h"
 
 namespace atelier {
-namespace {
+namespace furniture_panel_test {
 
 using Type = BuyFurnitureButton::ButtonType;
 using testing::Count;
@@ -143,11 +143,11 @@ TEST(UIFurniturePanel, WhatWasBoughtIsInTheRoomAfterARestart) {
     EXPECT_EQ(again.game->initScene()->dataSave->Coin.value(), 4960);
 }
 
-}  // namespace
+}  // namespace furniture_panel_test
 }  // namespace atelier
 
 namespace atelier {
-namespace {
+namespace furniture_panel_test {
 
 TEST(UIFurniturePanel, OpensByItselfAfterABigLevelRewardAndTheLevelsEndGoesOnWhenClosed) {
     testing::GameHarness h;
@@ -174,5 +174,5 @@ TEST(UIFurniturePanel, OpensByItselfAfterABigLevelRewardAndTheLevelsEndGoesOnWhe
     EXPECT_FALSE(h.game->initScene()->dataInGame->m_ShouldAutoOpenFurniturePanel);
 }
 
-}  // namespace
+}  // namespace furniture_panel_test
 }  // namespace atelier

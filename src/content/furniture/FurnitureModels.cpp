@@ -9,7 +9,8 @@
 #include "platform/scene/scene.h"
 
 namespace atelier::content {
-namespace {
+// Named rather than anonymous: the unity build puts this file with other content files.
+namespace furniture_models {
 
 using meshes::box;
 using meshes::cylinder;
@@ -297,9 +298,10 @@ GameObject& buildPiece(Scene& templates, const FurnitureItem& item) {
     return root;
 }
 
-}  // namespace
+}  // namespace furniture_models
 
 void registerFurnitureContent(ContentRegistry& registry) {
+    using furniture_models::buildPiece;
     for (const FurnitureItem& item : FurnitureCatalogue())
         registry.addTemplate(item.name, [&item](Resources&, Scene& templates) -> GameObject& {
             return buildPiece(templates, item);

@@ -8,7 +8,8 @@
 #include "content/sprites/ui_sprites.h"
 
 namespace atelier::content {
-namespace {
+// Named rather than anonymous: the unity build puts this file with other content files.
+namespace furniture_pictures {
 
 using V = glm::vec2;
 
@@ -253,13 +254,13 @@ SpritePicture picture(const FurnitureItem& item) {
     return p.finish();
 }
 
-}  // namespace
+}  // namespace furniture_pictures
 
 std::optional<SpritePicture> BuildFurnitureSprite(std::string_view name) {
     if (name.substr(0, kFurniturePicturePrefix.size()) != kFurniturePicturePrefix) return std::nullopt;
     const FurnitureItem* item = FindFurniture(name.substr(kFurniturePicturePrefix.size()));
     if (!item) return std::nullopt;
-    return picture(*item);
+    return furniture_pictures::picture(*item);
 }
 
 }  // namespace atelier::content

@@ -16,15 +16,6 @@ namespace {
 using json = nlohmann::json;
 using Path = JsonDocument::Path;
 
-Path child(Path path, const std::string& key) {
-    path.push_back(key);
-    return path;
-}
-
-std::string quoted(const std::string& text) {
-    return "\"" + Abridged(text) + "\"";
-}
-
 class GameConfigReader {
   public:
     explicit GameConfigReader(JsonDocument& document) : _doc(document) {}
@@ -80,7 +71,9 @@ class GameConfigReader {
 
     std::optional<int> key(const Path& at, const std::string& text) {
         std::optional<int> number = ParsePlainInt(text);
-        if (!number) _doc.fail(at, "the key " + quoted(text) + " must be a whole number written plainly");
+        if (!number)
+            _doc.fail(at,
+                      "the key " + JsonDocument::Quoted(text) + " must be a whole number written plainly");
         return number;
     }
 
@@ -108,15 +101,16 @@ class GameConfigReader {
         if (ok)
             for (int n : *numbers) ok = ok && n >= 1;
         if (!ok)
-            _doc.fail(at, "the look " + quoted(look) +
+            _doc.fail(at, "the look " + JsonDocument::Quoted(look) +
                               " must be three numbers from 1 up joined by \"_\" (skin_hair_eyes)");
     }
 
     void checkColour(const Path& at, const std::string& colour) {
         if (!colour.empty() && colour[0] == '#') {
-            _doc.fail(at, "write the colour " + quoted(colour) + " without \"#\"; the game adds it");
+            _doc.fail(
+                at, "write the colour " + JsonDocument::Quoted(colour) + " without \"#\"; the game adds it");
         } else if (!ParseHtmlColor("#" + colour)) {
-            _doc.fail(at, quoted(colour) +
+            _doc.fail(at, JsonDocument::Quoted(colour) +
                               " is not a colour; expected hex digits RRGGBB or RRGGBBAA (or RGB, RGBA)");
         }
     }
@@ -159,7 +153,7 @@ class GameConfigReader {
         bool ok = true;
         for (const auto& [member, ignored] : value.items()) {
             if (member != "CharacterIndex" && member != "ClothIndex" && member != "StepStr") {
-                _doc.fail(child(at, member),
+                _doc.fail(JsonDocument::Child(at, member),
                           "unknown member; a level has CharacterIndex, ClothIndex and StepStr");
                 ok = false;
             }
@@ -172,7 +166,8 @@ class GameConfigReader {
             if (it->is_string()) {
                 level.StepStr = it->get<std::string>();
             } else {
-                _doc.fail(child(at, "StepStr"), "expected a string, found " + JsonDocument::KindOf(*it));
+                _doc.fail(JsonDocument::Child(at, "StepStr"),
+                          "expected a string, found " + JsonDocument::KindOf(*it));
                 ok = false;
             }
         }
@@ -182,12 +177,12 @@ class GameConfigReader {
     bool readInt(const Path& at, const json& record, const std::string& member, int& out) {
         auto it = record.find(member);
         if (it == record.end()) {
-            _doc.fail(child(at, member), "missing; expected a whole number");
+            _doc.fail(JsonDocument::Child(at, member), "missing; expected a whole number");
             return false;
         }
         std::optional<int> number = JsonDocument::WholeNumber(*it);
         if (!number) {
-            _doc.fail(child(at, member), JsonDocument::NotAWholeNumber(*it));
+            _doc.fail(JsonDocument::Child(at, member), JsonDocument::NotAWholeNumber(*it));
             return false;
         }
         out = *number;
@@ -198,12 +193,13 @@ class GameConfigReader {
         const GameConfig::SingleLevel& level =
             at[0] == "Levels" ? config.Levels.at(number) : config.VipLevels.at(number);
         if (!config.Characters.count(level.CharacterIndex))
-            _doc.fail(child(at, "CharacterIndex"),
+            _doc.fail(JsonDocument::Child(at, "CharacterIndex"),
                       "look " + std::to_string(level.CharacterIndex) + " is not among the Characters");
         if (level.ClothIndex == 0)
-            _doc.fail(child(at, "ClothIndex"), "0 names no garment; garments are numbered from 1");
+            _doc.fail(JsonDocument::Child(at, "ClothIndex"),
+                      "0 names no garment; garments are numbered from 1");
 
-        const Path stepsAt = child(at, "StepStr");
+        const Path stepsAt = JsonDocument::Child(at, "StepStr");
         _stepsNote = _defaultSteps.count(at)
                          ? std::string(" (the default steps \"") + GameConfig::kDefaultStepStr +
                                "\" play, as the level has no StepStr)"
@@ -233,7 +229,7 @@ class GameConfigReader {
                                        " of its first step; a level stays in one room");
                 continue;
             }
-            checkParameters(config, level, step, row, name, stepsAt, child(at, "ClothIndex"));
+            checkParameters(config, level, step, row, name, stepsAt, JsonDocument::Child(at, "ClothIndex"));
         }
     }
 

@@ -271,6 +271,15 @@ std::vector<DocumentIssue> JsonDocument::issues() const {
     return sorted;
 }
 
+JsonDocument::Path JsonDocument::Child(Path path, const std::string& key) {
+    path.push_back(key);
+    return path;
+}
+
+std::string JsonDocument::Quoted(const std::string& text) {
+    return "\"" + Abridged(text) + "\"";
+}
+
 std::string JsonDocument::Show(const Path& path) {
     std::string out;
     for (const std::string& part : path) {

@@ -38,6 +38,10 @@ class JsonDocument {
 
     // "Levels/17/StepStr"
     static std::string Show(const Path& path);
+    // The path one member further down.
+    static Path Child(Path path, const std::string& key);
+    // A piece of the document quoted in a message, abridged when long: "\"Furniture_Sofa\"".
+    static std::string Quoted(const std::string& text);
     // "a string", "an integer", "an object", ... for messages.
     static std::string KindOf(const nlohmann::json& value);
     // The value as an int, or none when it is not a whole number within int.
