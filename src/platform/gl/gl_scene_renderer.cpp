@@ -64,6 +64,7 @@ const GlRenderTarget& GlSceneRenderer::targetFor(const std::shared_ptr<RenderTex
 
 bool GlSceneRenderer::drawScene(Scene& scene, const GlRenderTarget& screen) {
     sweep();
+    shadowMap_->sizeForView(screen.size().y);
     const SceneSnapshot snapshot = collectScene(scene);
     bool onScreen = false;
     for (Camera* camera : snapshot.cameras) {
@@ -79,6 +80,7 @@ bool GlSceneRenderer::drawScene(Scene& scene, const GlRenderTarget& screen) {
 
 void GlSceneRenderer::drawCamera(Camera& camera, const GlRenderTarget& screen) {
     sweep();
+    shadowMap_->sizeForView(screen.size().y);
     const SceneSnapshot snapshot = collectScene(camera.gameObject().scene());
     drawWith(snapshot, camera, camera.targetTexture ? targetFor(camera.targetTexture) : screen);
 }
