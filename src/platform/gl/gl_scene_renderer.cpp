@@ -171,7 +171,8 @@ void GlSceneRenderer::drawWith(const SceneSnapshot& snapshot, const Camera& came
             // before they are shaded, so only the band outside the edge costs anything.
             shader_->applyMaterial(*item.material, overrides, renderer.receiveShadows, false, *textures_);
             drawSubMesh(item);
-            if (shader_->applyMaterial(*item.material, overrides, renderer.receiveShadows, true, *textures_)) {
+            if (shader_->applyMaterial(*item.material, overrides, renderer.receiveShadows, true,
+                                       *textures_)) {
                 glEnable(GL_POLYGON_OFFSET_FILL);
                 glPolygonOffset(1.0f, 4.0f);
                 drawSubMesh(item);
