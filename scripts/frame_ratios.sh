@@ -11,7 +11,7 @@ export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 unset DISPLAY
 OUT="$(mktemp)"
 trap 'rm -f "$OUT" "$OUT.t"' EXIT
-"$BENCH" --benchmark_filter='BM_SteadyFrame|BM_StartupToMainScene' --benchmark_repetitions=5 \
+"$BENCH" --benchmark_filter='BM_SteadyFrame|BM_Startup|BM_Screenshot' --benchmark_repetitions=5 \
     --benchmark_enable_random_interleaving=true --benchmark_out="$OUT" --benchmark_out_format=json >/dev/null 2>&1
 python3 - "$OUT" <<'PY'
 import json, sys
@@ -22,7 +22,11 @@ for b in json.load(open(sys.argv[1]))["benchmarks"]:
 us = lambda name: runs[name]["real_time"] * {"ns": 1e-3, "us": 1.0, "ms": 1e3}[runs[name]["time_unit"]]
 start, empty = us("BM_SteadyFrameStartScreen"), us("BM_SteadyFrameEmptyScene")
 print(f"steady headless frame, start screen: {start:.2f} us = {start/empty:.1f} x an empty scene's ({empty:.2f} us)")
-print(f"start-up to the main scene, headless: {us('BM_StartupToMainScene')/1e3:.0f} ms")
+print(f"start-up, headless: to the first frame {us('BM_StartupToFirstFrame')/1e3:.0f} ms, to the main scene"
+      f" {us('BM_StartupToMainScene')/1e3:.0f} ms, to the start button {us('BM_StartupToStartButton')/1e3:.0f} ms"
+      f" (for {runs['BM_StartupToStartButton']['game_seconds']:.2f} s of game time)")
+png, raw = us("BM_ScreenshotPng"), us("BM_ScreenshotRawBytes")
+print(f"a 720x1280 screenshot: {png/1e3:.1f} ms as PNG = {png/raw:.1f} x writing its raw bytes ({raw/1e3:.1f} ms)")
 PY
 # A frame's cost from the difference of a short and a long run, so start-up falls out.
 frame_cost() {

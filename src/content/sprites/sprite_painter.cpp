@@ -178,7 +178,17 @@ void SpritePainter::fill(const Shape& shape, const Paint& paint, glm::vec2 boxMi
             const int ex = std::min(bx + kBlock, x1), ey = std::min(by + kBlock, y1);
             const glm::vec2 size(static_cast<float>(ex - bx), static_cast<float>(ey - by));
             const glm::vec2 middle = glm::vec2(static_cast<float>(bx), static_cast<float>(by)) + size * 0.5f;
-            if (shape(middle) > glm::length(size) * 0.5f + 0.5f) continue;
+            const float reach = glm::length(size) * 0.5f + 0.5f;
+            const float atMiddle = shape(middle);
+            if (atMiddle > reach) continue;
+            if (atMiddle < -reach) {
+                // Likewise a block that deep inside is covered whole: no distance to take per pixel.
+                for (int y = by; y < ey; ++y) {
+                    const Color colour = paint.at(static_cast<float>(y) + 0.5f);
+                    for (int x = bx; x < ex; ++x) blend(x, y, colour, 1.0f);
+                }
+                continue;
+            }
             for (int y = by; y < ey; ++y)
                 for (int x = bx; x < ex; ++x) {
                     const glm::vec2 centre(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);

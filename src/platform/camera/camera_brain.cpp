@@ -70,9 +70,10 @@ void CameraBrain::update(Scene& scene, float deltaSeconds) {
         camera->seenActive_ = on;
     }
     if (activated_.size() > 1)
-        std::stable_sort(activated_.begin(), activated_.end(), [](const VirtualCamera* a, const VirtualCamera* b) {
-            return Scene::comesBefore(a->gameObject(), b->gameObject());
-        });
+        std::stable_sort(activated_.begin(), activated_.end(),
+                         [](const VirtualCamera* a, const VirtualCamera* b) {
+                             return Scene::comesBefore(a->gameObject(), b->gameObject());
+                         });
     for (VirtualCamera* camera : activated_) camera->stamp_ = VirtualCamera::nextActivationStamp();
     activated_.clear();
 

@@ -64,6 +64,7 @@ const GlRenderTarget& GlSceneRenderer::targetFor(const std::shared_ptr<RenderTex
 
 bool GlSceneRenderer::drawScene(Scene& scene, const GlRenderTarget& screen) {
     sweep();
+    shadowMap_->sizeForView(screen.size().y);
     const SceneSnapshot snapshot = collectScene(scene);
     bool onScreen = false;
     for (Camera* camera : snapshot.cameras) {
@@ -79,6 +80,7 @@ bool GlSceneRenderer::drawScene(Scene& scene, const GlRenderTarget& screen) {
 
 void GlSceneRenderer::drawCamera(Camera& camera, const GlRenderTarget& screen) {
     sweep();
+    shadowMap_->sizeForView(screen.size().y);
     const SceneSnapshot snapshot = collectScene(camera.gameObject().scene());
     drawWith(snapshot, camera, camera.targetTexture ? targetFor(camera.targetTexture) : screen);
 }
@@ -169,7 +171,8 @@ void GlSceneRenderer::drawWith(const SceneSnapshot& snapshot, const Camera& came
             // before they are shaded, so only the band outside the edge costs anything.
             shader_->applyMaterial(*item.material, overrides, renderer.receiveShadows, false, *textures_);
             drawSubMesh(item);
-            if (shader_->applyMaterial(*item.material, overrides, renderer.receiveShadows, true, *textures_)) {
+            if (shader_->applyMaterial(*item.material, overrides, renderer.receiveShadows, true,
+                                       *textures_)) {
                 glEnable(GL_POLYGON_OFFSET_FILL);
                 glPolygonOffset(1.0f, 4.0f);
                 drawSubMesh(item);

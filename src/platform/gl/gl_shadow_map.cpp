@@ -50,6 +50,16 @@ GlShadowMap::GlShadowMap(int size) : size_(size) {
     }
 }
 
+void GlShadowMap::sizeForView(int viewHeight) {
+    const int wanted = std::clamp((kReferenceSize * viewHeight / 1280 + 63) / 64 * 64, 512, 2048);
+    if (wanted == size_ || !depth_) return;
+    size_ = wanted;
+    glBindTexture(GL_TEXTURE_2D, depth_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size_, size_, 0, GL_DEPTH_COMPONENT, GL_FLOAT,
+                 nullptr);
+    glBindTexture(GL_TEXTURE_2D, 0);
+}
+
 GlShadowMap::~GlShadowMap() {
     if (framebuffer_) glDeleteFramebuffers(1, &framebuffer_);
     if (depth_) glDeleteTextures(1, &depth_);

@@ -12,11 +12,16 @@ namespace atelier {
 class GlShadowMap {
   public:
     // Throws GlError if the depth target can't be made.
-    explicit GlShadowMap(int size = 1536);
+    static constexpr int kReferenceSize = 1536;  // for a view 1280 pixels high
+    explicit GlShadowMap(int size = kReferenceSize);
     ~GlShadowMap();
     GlShadowMap(const GlShadowMap&) = delete;
     GlShadowMap& operator=(const GlShadowMap&) = delete;
 
+    // Sizes the map to a view this many pixels high: as many texels per pixel of the view as the default
+    // size gives the 1280-high reference view, so a smaller window draws and samples a smaller map and its
+    // shadows look the same. Remakes the depth picture when the size changes.
+    void sizeForView(int viewHeight);
     // Works out the light's view for the camera; false when the light casts no shadows there.
     bool fit(const Light& light, const Camera& camera, float aspect);
     // Binds the depth target for drawing casters (clears it).

@@ -24,11 +24,14 @@ ComponentKind componentKindOf() {
     return kind;
 }
 
-// A class with a kind says `using KindAs = Itself;` and returns componentKindOf<Itself>() from componentKind();
-// its subclasses share that kind. getComponent tells such classes apart by kind rather than by a cast.
-// A class the scene also keeps a list of (Scene::listed) adds `static constexpr bool kListedByScene = true;`.
+// A class with a kind says `using KindAs = Itself;` and returns componentKindOf<Itself>() from
+// componentKind(); its subclasses share that kind. getComponent tells such classes apart by kind rather than
+// by a cast. A class the scene also keeps a list of (Scene::listed) adds `static constexpr bool
+// kListedByScene = true;`.
 template <class T>
-concept KindedComponent = requires { typename T::KindAs; };
+concept KindedComponent = requires {
+    typename T::KindAs;
+};
 
 template <class T>
 concept ListedComponent = KindedComponent<T> && T::kListedByScene;

@@ -103,7 +103,8 @@ TEST(GameSoundsTest, SilentCopiesLastAsLongAsTheClips) {
         EXPECT_EQ(silent->samples.size(), real->samples.size());
         EXPECT_EQ(silent->sampleRate, real->sampleRate);
         EXPECT_EQ(silent->name, real->name);
-        EXPECT_TRUE(std::all_of(silent->samples.begin(), silent->samples.end(), [](auto s) { return s == 0; }));
+        EXPECT_TRUE(
+            std::all_of(silent->samples.begin(), silent->samples.end(), [](auto s) { return s == 0; }));
         // Once the real clip is there, it serves both.
         EXPECT_EQ(library.find(name, false), real);
     }

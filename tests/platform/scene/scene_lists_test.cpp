@@ -89,7 +89,8 @@ TEST(SceneListsTest, ComesBeforeIsTheDepthFirstOrder) {
     const std::vector<GameObject*> order{&a, &a1, &a11, &a2, &b};
     for (std::size_t i = 0; i < order.size(); ++i)
         for (std::size_t j = 0; j < order.size(); ++j)
-            EXPECT_EQ(Scene::comesBefore(*order[i], *order[j]), i < j) << order[i]->name() << " " << order[j]->name();
+            EXPECT_EQ(Scene::comesBefore(*order[i], *order[j]), i < j)
+                << order[i]->name() << " " << order[j]->name();
     b.transform().setSiblingIndex(0);
     EXPECT_TRUE(Scene::comesBefore(b, a));
 }
