@@ -81,7 +81,9 @@ class BrushConstruction : public IStepConstruction {
         BrushView& view = _facade.View;
         view.brushAllObj = Ref<Transform>(all);
         view.brushModelObj = Ref<Transform>(all->find("BrushModel"));
-        view.brushOnlyModel = Ref<Transform>(all->find("BrushOnlyModel"));
+        // The model's holder sits under the part turned to its rest rotation (find looks one level down).
+        if (Transform* model = view.brushModelObj.get())
+            view.brushOnlyModel = Ref<Transform>(model->find("BrushOnlyModel"));
         _facade.BrushAllPrefab = Ref<Transform>(&base->transform());
         all->setLocalPosition(_settings.StartBrushPos);
         all->setLocalEulerAngles(_settings.StartBrushAllRotate);

@@ -94,7 +94,8 @@ void PlayProcessState_Brush::OnLetGo() {
     _showAudio = false;
     Transform& brush = Grabbed();
     const float time = _settings.ResetBrushTransformTime;
-    _services.tweens.start(moveWorld(brush, _settings.StartBrushPos, time));
+    // Back to where it rested in the tool holder (which need not stand at the world's origin).
+    _services.tweens.start(moveLocal(brush, _settings.StartBrushPos, time));
     _services.tweens.start(rotateLocal(brush, _settings.StartBrushAllRotate, time));
     if (Transform* model = _facade.View.brushModelObj.get())
         _services.tweens.start(rotateLocal(*model, _settings.StartBrushModelRotate, time));

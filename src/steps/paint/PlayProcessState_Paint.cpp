@@ -106,7 +106,8 @@ void PlayProcessState_Paint::OnLetGo() {
     _activeParticleShow = false;
     _activeParticleLogic = false;
     Transform& can = Grabbed();
-    _services.tweens.start(moveWorld(can, _settings.StartPaintPos, _settings.ResetPaintTransformTime));
+    // Back to where it rested in the tool holder (which need not stand at the world's origin).
+    _services.tweens.start(moveLocal(can, _settings.StartPaintPos, _settings.ResetPaintTransformTime));
     _services.tweens.start(rotateLocal(can, _settings.StartPaintRotate, _settings.ResetPaintTransformTime));
     if (Transform* model = _facade.View.onlyModel.get())
         _services.tweens.start(rotateLocal(*model, Vector3(0.0f), _settings.ResetPaintTransformTime));

@@ -7,9 +7,11 @@ namespace atelier {
 
 // Tuning of the spray-painting step (the step class takes it as its Settings).
 struct PlayProcessState_PaintSettings {
-    glm::vec3 StartPaintPos{0.12f, 0.97f, -2.05f};  // rest position of the can, low right in the play view
-    glm::vec3 StartPaintRotate{0.0f, 0.0f, 0.0f};   // its rest rotation, Euler degrees
-    float CameraDistance_PaintShowObj = 5.0f;       // depth of the finger's point while the can follows it
+    glm::vec3 StartPaintPos{
+        0.05f, 0.97f,
+        -2.05f};  // rest position of the can, low right in the play view, clear of the "next" button
+    glm::vec3 StartPaintRotate{0.0f, 0.0f, 0.0f};  // its rest rotation, Euler degrees
+    float CameraDistance_PaintShowObj = 5.0f;      // depth of the finger's point while the can follows it
     glm::vec3 LogicPaintDistanceOffset{0.0f, 0.05f, 0.2f};
     float RotateSpeedParam_ChooseModel = 1.0f;  // degrees per pixel per second, dragging the model
     float RotateSpeedParam_ChoosePaint = 1.0f;  // model turn while the can is held off-centre

@@ -23,6 +23,9 @@ TEST(BrushStep, TheRollerPrintsTheGarmentToOneHundredAndNextMovesTheLevelOn) {
     EXPECT_EQ(p.level->NowPlayProcessState, PlayProcessStates::Brush);
     Transform* roller = p.tool("Brush_Base", "BrushAll");
     ASSERT_NE(roller, nullptr);
+    Transform* inHand = roller->find("BrushModel/BrushOnlyModel");
+    ASSERT_NE(inHand, nullptr);
+    EXPECT_GT(inHand->childCount(), 0u) << "the roller's model shows in its hand";
     // The garment's piece hands its place to a printable copy on the printing layer.
     Transform* piece = FirstClothPiece(*p.s->modelFacade);
     ASSERT_NE(piece, nullptr);

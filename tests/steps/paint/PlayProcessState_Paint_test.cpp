@@ -68,7 +68,8 @@ TEST(PaintStep, ACanLetGoInTheFrameItWasTakenLeavesNoLoopRunning) {
     ASSERT_TRUE(surface && surface->paintable());
     PaintableTexture& paintable = *surface->paintable();
 
-    p.h.press(p.screenOf(*can));
+    const glm::vec2 rest = p.screenOf(*can);
+    p.h.press(rest);
     p.h.release();
     p.h.frames(2);
     EXPECT_TRUE(p.data->StepComplete.value()) << "letting go of the can completes the step";
@@ -76,6 +77,14 @@ TEST(PaintStep, ACanLetGoInTheFrameItWasTakenLeavesNoLoopRunning) {
     p.h.advance(2.0);
     EXPECT_FALSE(p.h.engine.audio().isPlaying(PlayProcessState_Paint::kSprayClip));
     EXPECT_EQ(p.h.all("@haptic").size(), haptics) << "no haptic pulse after the can is let go";
+    EXPECT_LT(glm::distance(p.screenOf(*can), rest), 2.0f) << "the can went back to where it rested";
+    // Where it rests nothing covers it, not even the "next" button the release brought in.
+    p.h.press(rest);
+    p.h.frames(3);
+    EXPECT_TRUE(p.h.engine.audio().isPlaying(PlayProcessState_Paint::kSprayClip)) << "the can is held again";
+    p.h.release();
+    p.h.frames(2);
+    EXPECT_EQ(p.h.find("Event_GameProcessNext"), nullptr);
     const std::vector<std::uint8_t>& now = paintable.texture().pixels();
     const std::vector<std::uint8_t>& start = paintable.startPixels();
     std::size_t changed = 0;
