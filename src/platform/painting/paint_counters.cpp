@@ -5,6 +5,10 @@
 #include <cstring>
 #include <stdexcept>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "platform/painting/texel_surface.h"
 
 namespace atelier {
@@ -12,14 +16,15 @@ namespace atelier {
 ChangeCounter::ChangeCounter(const std::vector<SurfaceTexel>& texels, const std::vector<std::uint8_t>& pixels,
                              const std::vector<std::uint8_t>& reference, int threshold)
     : pixelOf_(texels.size(), 0),
-      key_(texels.size(), 0),
+      reference_(texels.size(), 0),
       isEqual_(texels.size(), 0),
       isCounted_(texels.size(), 0) {
     if (reference.size() != pixels.size())
         throw std::invalid_argument("ChangeCounter: the reference picture is not the size of the texture");
     const std::uint64_t t = static_cast<std::uint64_t>(std::clamp(threshold, 0, 255));
     high_ = kTop - spread(257 + 2 * t, 257 + 2 * t, 257 + 2 * t, 257 + 2 * t);
-    const std::uint64_t bias = spread(256 + t, 256 + t, 256 + t, 256 + t);
+    bias_ = spread(256 + t, 256 + t, 256 + t, 256 + t);
+    threshold_ = static_cast<std::uint8_t>(t);
     for (std::size_t slot = 0; slot < texels.size(); ++slot) {
         const SurfaceTexel& texel = texels[slot];
         if (!texel.covered) continue;
@@ -28,7 +33,10 @@ ChangeCounter::ChangeCounter(const std::vector<SurfaceTexel>& texels, const std:
             throw std::invalid_argument("ChangeCounter: a texel lies outside the texture");
         pixelOf_[slot] = texel.index;
         isCounted_[slot] = 1;
-        key_[slot] = bias - spread(reference[at], reference[at + 1], reference[at + 2], reference[at + 3]);
+        reference_[slot] = static_cast<std::uint32_t>(reference[at]) |
+                           static_cast<std::uint32_t>(reference[at + 1]) << 8 |
+                           static_cast<std::uint32_t>(reference[at + 2]) << 16 |
+                           static_cast<std::uint32_t>(reference[at + 3]) << 24;
         ++counted_;
         isEqual_[slot] = nearAt(&pixels[at], slot);
         equal_ += isEqual_[slot];
@@ -36,26 +44,70 @@ ChangeCounter::ChangeCounter(const std::vector<SurfaceTexel>& texels, const std:
     // Padding slots never count: they stay "not equal" and are never updated.
 }
 
+namespace {
+// A texel's four bytes packed (red lowest), read in one load: the dab's byte stores are long done.
+std::uint32_t loadTexel(const std::uint8_t* texel) {
+    if constexpr (std::endian::native == std::endian::little) {
+        std::uint32_t rgba;
+        std::memcpy(&rgba, texel, 4);
+        return rgba;
+    } else {
+        return static_cast<std::uint32_t>(texel[0]) | static_cast<std::uint32_t>(texel[1]) << 8 |
+               static_cast<std::uint32_t>(texel[2]) << 16 | static_cast<std::uint32_t>(texel[3]) << 24;
+    }
+}
+}  // namespace
+
 void ChangeCounter::updateWritten(const Written* written, std::size_t count, const std::uint8_t* pixels) {
     std::uint8_t* const isEqual = isEqual_.data();
-    const std::uint64_t* const key = key_.data();
-    const std::uint64_t high = high_;
+    const std::uint32_t* const reference = reference_.data();
     std::ptrdiff_t delta = 0;
-    for (std::size_t i = 0; i < count; ++i) {
-        const std::uint32_t slot = written[i].slot;
-        const std::uint8_t* texel = pixels + static_cast<std::size_t>(written[i].pixel) * 4;
-        std::uint64_t lanes;
-        if constexpr (std::endian::native == std::endian::little) {
-            // The dab's byte stores are long done: the texel is read in one load and spread to the lanes.
-            std::uint32_t rgba;
-            std::memcpy(&rgba, texel, 4);
-            lanes = rgba;
-            lanes = (lanes | lanes << 16) & 0x0000FFFF0000FFFFull;
-            lanes = (lanes | lanes << 8) & 0x00FF00FF00FF00FFull;
-        } else {
-            lanes = spread(texel[0], texel[1], texel[2], texel[3]);
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    // Four texels at a time: the bytes' distances to the reference, less the threshold, must all be zero.
+    const __m128i threshold = _mm_set1_epi8(static_cast<char>(threshold_));
+    for (; i + 4 <= count; i += 4) {
+        const Written* w = written + i;
+        const __m128i now =
+            _mm_set_epi32(static_cast<int>(loadTexel(pixels + static_cast<std::size_t>(w[3].pixel) * 4)),
+                          static_cast<int>(loadTexel(pixels + static_cast<std::size_t>(w[2].pixel) * 4)),
+                          static_cast<int>(loadTexel(pixels + static_cast<std::size_t>(w[1].pixel) * 4)),
+                          static_cast<int>(loadTexel(pixels + static_cast<std::size_t>(w[0].pixel) * 4)));
+        const __m128i ref =
+            _mm_set_epi32(static_cast<int>(reference[w[3].slot]), static_cast<int>(reference[w[2].slot]),
+                          static_cast<int>(reference[w[1].slot]), static_cast<int>(reference[w[0].slot]));
+        const __m128i distance = _mm_or_si128(_mm_subs_epu8(now, ref), _mm_subs_epu8(ref, now));
+        const __m128i near = _mm_cmpeq_epi32(_mm_subs_epu8(distance, threshold), _mm_setzero_si128());
+        const int mask = _mm_movemask_ps(_mm_castsi128_ps(near));
+        if (w[1].slot == w[0].slot + 1 && w[2].slot == w[0].slot + 2 && w[3].slot == w[0].slot + 3) {
+            // Four neighbouring slots (the usual case: a cell's texels lie side by side): their states as
+            // one word, one byte each.
+            static constexpr std::uint32_t kBytes[16] = {0x00000000, 0x00000001, 0x00000100, 0x00000101,
+                                                         0x00010000, 0x00010001, 0x00010100, 0x00010101,
+                                                         0x01000000, 0x01000001, 0x01000100, 0x01000101,
+                                                         0x01010000, 0x01010001, 0x01010100, 0x01010101};
+            std::uint32_t was;
+            std::memcpy(&was, isEqual + w[0].slot, 4);
+            const std::uint32_t now4 = kBytes[mask];
+            delta += static_cast<std::ptrdiff_t>((now4 * 0x01010101u) >> 24) -
+                     static_cast<std::ptrdiff_t>((was * 0x01010101u) >> 24);
+            std::memcpy(isEqual + w[0].slot, &now4, 4);
+            continue;
         }
-        const std::uint8_t equal = nearKey(lanes, key[slot], high);
+        for (int k = 0; k < 4; ++k) {
+            const std::uint8_t equal = static_cast<std::uint8_t>((mask >> k) & 1);
+            delta += equal - isEqual[w[k].slot];
+            isEqual[w[k].slot] = equal;
+        }
+    }
+#endif
+    const std::uint64_t bias = bias_, high = high_;
+    for (; i < count; ++i) {
+        const std::uint32_t slot = written[i].slot;
+        std::uint64_t lanes = loadTexel(pixels + static_cast<std::size_t>(written[i].pixel) * 4);
+        lanes = (lanes | lanes << 16) & 0x0000FFFF0000FFFFull;
+        lanes = (lanes | lanes << 8) & 0x00FF00FF00FF00FFull;
+        const std::uint8_t equal = nearKey(lanes, keyOf(reference[slot], bias), high);
         delta += equal - isEqual[slot];
         isEqual[slot] = equal;
     }

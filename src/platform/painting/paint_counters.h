@@ -39,20 +39,21 @@ class ChangeCounter : public PaintCounter {
     // writes bytes of the texture (a byte store may alias anything, so a counter reached through memory
     // would be reloaded after every write). `commit` adds up what it counted.
     struct Batch {
-        const std::uint64_t* key;
+        const std::uint32_t* reference;
         std::uint8_t* isEqual;
+        std::uint64_t bias;
         std::uint64_t high;
         std::ptrdiff_t delta;
         // The texel is read byte by byte as the blend wrote it (one wider load would wait for the byte
         // stores to retire).
         void update(std::uint32_t slot, const std::uint8_t* after) {
             const std::uint8_t equal =
-                nearKey(spread(after[0], after[1], after[2], after[3]), key[slot], high);
+                nearKey(spread(after[0], after[1], after[2], after[3]), keyOf(reference[slot], bias), high);
             delta += equal - isEqual[slot];
             isEqual[slot] = equal;
         }
     };
-    Batch batch() { return {key_.data(), isEqual_.data(), high_, 0}; }
+    Batch batch() { return {reference_.data(), isEqual_.data(), bias_, high_, 0}; }
     void commit(const Batch& batch) {
         equal_ = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(equal_) + batch.delta);
     }
@@ -92,20 +93,26 @@ class ChangeCounter : public PaintCounter {
         return r | g << 16 | b << 32 | a << 48;
     }
     // `high`: 0x8000 - (257 + 2 x threshold) in each lane.
+    static std::uint64_t keyOf(std::uint32_t reference, std::uint64_t bias) {
+        return bias -
+               spread(reference & 255u, (reference >> 8) & 255u, (reference >> 16) & 255u, reference >> 24);
+    }
     static std::uint8_t nearKey(std::uint64_t texel, std::uint64_t key, std::uint64_t high) {
         const std::uint64_t w = texel + key;
         return static_cast<std::uint8_t>(((w + kLow) & ~(w + high) & kTop) == kTop);
     }
     std::uint8_t nearAt(const std::uint8_t* rgba, std::size_t slot) const {
-        return nearKey(spread(rgba[0], rgba[1], rgba[2], rgba[3]), key_[slot], high_);
+        return nearKey(spread(rgba[0], rgba[1], rgba[2], rgba[3]), keyOf(reference_[slot], bias_), high_);
     }
 
-    std::vector<std::uint32_t> pixelOf_;   // per slot: its texel in the texture (covered slots only)
-    std::vector<std::uint64_t> key_;       // per slot: its reference, as the comparison wants it
-    std::vector<std::uint8_t> isEqual_;    // per slot: 1 counted and equal now
-    std::vector<std::uint8_t> isCounted_;  // per slot: 1 inside an island
+    std::vector<std::uint32_t> pixelOf_;    // per slot: its texel in the texture (covered slots only)
+    std::vector<std::uint32_t> reference_;  // per slot: its reference texel, packed (red lowest)
+    std::vector<std::uint8_t> isEqual_;     // per slot: 1 counted and equal now
+    std::vector<std::uint8_t> isCounted_;   // per slot: 1 inside an island
     std::size_t equal_ = 0;
     std::size_t counted_ = 0;
+    std::uint64_t bias_ = 0;  // 256 + threshold in each lane
+    std::uint8_t threshold_ = 0;
     std::uint64_t high_ = 0;
 };
 

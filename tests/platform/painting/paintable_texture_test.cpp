@@ -148,3 +148,57 @@ TEST(PaintableTexture, ADabWritesItsAreaAndMarksOnlyItsRectangle) {
 
 }  // namespace
 }  // namespace atelier
+
+namespace atelier {
+namespace {
+
+// A texture with one change counter and nothing else (what the painting steps use, and what a dab follows
+// in one pass after it): after random strokes of colours near and far from the reference, its figure is
+// the number of covered texels no channel of which lies further from the start than the threshold, for
+// thresholds from exact equality to anything goes.
+class LoneCounterAgreesWithNaiveCount : public ::testing::TestWithParam<int> {};
+
+TEST_P(LoneCounterAgreesWithNaiveCount, AfterRandomStrokes) {
+    const int threshold = GetParam();
+    auto mesh = twoIslandStrip();
+    auto texture = std::make_shared<Texture>(128, 128, Color::fromBytes(200, 190, 180, 255));
+    PaintableTexture paintable(*mesh, texture);
+    auto counter = paintable.addChangeCounter(std::nullopt, threshold);
+    const std::vector<std::uint8_t> start = texture->pixels();
+    auto naive = [&] {
+        std::size_t equal = 0;
+        const std::vector<std::uint8_t>& now = texture->pixels();
+        for (std::size_t t = 0; t < paintable.surface().mask().size(); ++t) {
+            if (paintable.surface().mask()[t] != 1) continue;
+            bool near = true;
+            for (int k = 0; k < 4; ++k)
+                near = near && std::abs(int(now[t * 4 + k]) - int(start[t * 4 + k])) <= threshold;
+            equal += near;
+        }
+        return equal;
+    };
+    const PaintBlend blends[3] = {PaintBlend::colourOf(kPaintRed),
+                                  PaintBlend::colourOf(Color::fromBytes(203, 188, 181)),   // near the start
+                                  PaintBlend::colourOf(Color::fromBytes(200, 190, 180))};  // the start itself
+    std::mt19937 random(11);
+    std::uniform_real_distribution<float> x(-0.2f, 2.2f), y(-0.2f, 1.2f), opacity(0.05f, 1.0f),
+        radius(0.03f, 0.4f);
+    BrushStroke stroke;
+    for (int i = 0; i < 240; ++i) {
+        if (i % 12 == 0) stroke.lift();
+        stroke.to(paintable, {{x(random), y(random), 0.0f}, radius(random), 0.5f, opacity(random)},
+                  blends[(i / 12) % 3]);
+        if (i % 40 == 39) {
+            ASSERT_EQ(counter->equalCount(), naive()) << "after dab " << i;
+            ASSERT_EQ(counter->equalCount(), counter->recountEqual(texture->pixels()));
+        }
+    }
+    if (threshold < 255) {
+        EXPECT_LT(counter->ratio(), 1.0f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Thresholds, LoneCounterAgreesWithNaiveCount, ::testing::Values(0, 1, 4, 60, 255));
+
+}  // namespace
+}  // namespace atelier
