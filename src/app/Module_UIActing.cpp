@@ -128,6 +128,14 @@ void Module_UIActing::Initialize() {
         }
         _panels.open(kModelsTakePanel, UILevel::Common);
     }) | addTo(_subscriptions);
+    _bus.subscribe<Event_RemoveVipDataChange>([this](const Event_RemoveVipDataChange&) {
+        // The VIP level was declined and the regular level comes: its start screen, with the level strip
+        // the VIP offer did without, built afresh for the counters that have just moved on.
+        if (!_panels.get(kStartPanel)) return;
+        _panels.close(kStartPanel);
+        if (auto* start = dynamic_cast<IStartPanel*>(_panels.open(kStartPanel, UILevel::Common)))
+            start->ShowLevel();
+    }) | addTo(_subscriptions);
     _bus.subscribe<Event_UI_OpenSettingsPanel>([this](const Event_UI_OpenSettingsPanel&) {
         _panels.open(kSettingsPanel, UILevel::Guide);
     }) | addTo(_subscriptions);

@@ -40,7 +40,8 @@ std::optional<UnlockPercentInfo> UnlockObjFacade::M_GetUnlockPercentInfo() {
     }
     _shouldSet0 = _specialEvent && _specialEvent->M_UnlockProcess();
     info.m_StartPercent = _dataSave.M_NowUnlockPercent.value();
-    info.m_EndPercent = _shouldSet0 ? 100 : info.m_StartPercent + m_LevelEndGrowth;
+    // A bar is full at 100 %: a fresh save begun past level 1 starts there and must not show more.
+    info.m_EndPercent = _shouldSet0 ? 100 : std::min(100, info.m_StartPercent + m_LevelEndGrowth);
     return info;
 }
 

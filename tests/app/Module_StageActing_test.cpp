@@ -9,7 +9,12 @@
 
 #include "components/ModelView.h"
 #include "level/LevelFacade.h"
+#include "level/LevelShowIndex.h"
 #include "platform/particles/particle_system.h"
+#include "platform/scene/game_object.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_probe.h"
 #include "platform/ui/sprite.h"
 #include "screens/stand_in_panels.h"
 #include "shared/events/GameFlowEvents.h"
@@ -593,6 +598,33 @@ TEST(Module_StageActing, DecliningTheVipLevelSendsHerAwayUnhappyAndTheRegularMod
     EXPECT_FALSE(s.first().dataInGame->IsVip.value());
     s.h.advance(5.0);
     EXPECT_FALSE(vip.get()) << "the VIP model has walked out";
+}
+
+// The VIP offer shows no level strip; once it is declined the regular level's start screen shows the strip,
+// with the numbers and ticks of the level that now comes.
+TEST(Module_StageActing, DecliningTheVipLevelBringsTheLevelStripBack) {
+    VipOffer s;
+    const PanelManager& panels = s.h.engine.panels();
+    auto strip = [&]() -> float {
+        GameObject* row = findInOpenPanels(panels, "Group");
+        Transform* parent = row ? row->transform().parent() : nullptr;
+        auto* group = parent ? parent->gameObject().getComponent<CanvasGroup>() : nullptr;
+        return group ? group->alpha : -1.0f;
+    };
+    ASSERT_TRUE(s.entered(s.nextAt));
+    s.h.advance(2.5);
+    EXPECT_FLOAT_EQ(strip(), 0.0f) << "a VIP level shows no numbers";
+    ASSERT_TRUE(s.h.tap("Btn_VIP_Close"));
+    const TraceLine* declined = s.first(s.nextAt, "Event_RemoveVip");
+    ASSERT_TRUE(declined);
+    ASSERT_TRUE(s.entered(declined->t, 8.0));
+    s.h.advance(1.0);
+    EXPECT_FLOAT_EQ(strip(), 1.0f);
+    const LevelShowIndex& shown = *s.first().levelShowIndex;
+    GameObject* now = findInOpenPanels(panels, "Level_Now");
+    ASSERT_TRUE(now);
+    EXPECT_EQ(now->getComponent<Text>()->text, std::to_string(shown.ShowLevelBig()));
+    ASSERT_TRUE(s.h.tap("Btn_Start")) << "the regular level can be started";
 }
 
 }  // namespace

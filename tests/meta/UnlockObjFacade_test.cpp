@@ -107,6 +107,21 @@ TEST(UnlockObjFacade, TakingFilesTheObjectIntoItsCategoryAndMovesToTheNextUnearn
     EXPECT_EQ(u.dataSave.M_ListOfUnlockObjOfPearl.value(), "7_1+7_2+7_3");
 }
 
+// The bar runs from the saved fill by a quarter and never past full: a fresh save (100 %) on a later level,
+// as the level option makes, fills it to 100 %, not 125 %, and still leads to the unlock screen.
+TEST(UnlockObjFacade, TheBarRunsAQuarterOnAndStopsAtFull) {
+    const std::pair<int, int> cases[] = {{0, 25}, {50, 75}, {75, 100}, {90, 100}, {100, 100}};
+    for (const auto& [saved, end] : cases) {
+        Unlocks u({"5_7", "6_7"}, {}, {}, {{"Level", 3}, {"NowUnlockPercent", saved}});
+        const auto info = u.facade.M_GetUnlockPercentInfo();
+        ASSERT_TRUE(info) << saved;
+        EXPECT_EQ(info->m_StartPercent, saved);
+        EXPECT_EQ(info->m_EndPercent, end) << saved;
+        u.facade.M_AddUnlockPercent();
+        EXPECT_EQ(u.dataSave.M_NowUnlockPercent.value(), end == 100 ? 0 : end) << saved;
+    }
+}
+
 TEST(UnlockObjFacade, ADeclinedObjectComesBackAfterEveryLaterUnearnedOne) {
     Unlocks u({}, {"5_7", "6_7", "7_6", "8_7"});
     std::vector<std::string> offered;
