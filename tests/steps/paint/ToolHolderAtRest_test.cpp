@@ -12,7 +12,7 @@
 namespace atelier {
 namespace {
 
-TEST(PaintToolHolder, TheCanComesInOnScreenWhateverAnEarlierStepLeftOnTheHolder) {
+TEST(PaintToolHolder, TheCanComesInWhereItRestsWhateverAnEarlierStepLeftOnTheHolder) {
     testing::HeldToolPlayer p;
     p.h.start();
     ASSERT_TRUE(p.h.runUntil("Event_GameStateChange", "_GameStateChange", "InitLoadingScene"));
@@ -33,10 +33,13 @@ TEST(PaintToolHolder, TheCanComesInOnScreenWhateverAnEarlierStepLeftOnTheHolder)
 
     Transform* can = p.tool("Paint_Base", "PaintModel");
     ASSERT_NE(can, nullptr);
-    const Vector3 seen = p.s->stage.mainCamera->worldToScreenPoint(can->position());
-    EXPECT_GT(seen.z, 0.0f) << "the can is in front of the camera";
-    EXPECT_TRUE(seen.x > 0.0f && seen.x < Screen::width() && seen.y > 0.0f && seen.y < Screen::height())
-        << "the can is on screen at " << seen.x << ", " << seen.y;
+    // Where the hint hand starts from is where the can rests: the can must be there.
+    const auto hints = p.h.all("Event_OpenTutorialsPanel");
+    ASSERT_FALSE(hints.empty());
+    const auto& from = hints.back()->fields.at("m_StartPointWorld");
+    const Vector3 rest{from.at(0).get<float>(), from.at(1).get<float>(), from.at(2).get<float>()};
+    EXPECT_LT(glm::distance(can->position(), rest), 0.02f)
+        << "the can stands at " << can->position().x << ", " << can->position().y << ", " << can->position().z;
     const float offset = PlayProcessState_Paint::kTouchOffset * static_cast<float>(Screen::height());
     p.sweep(*can, {0.0f, offset}, 3.0);
     EXPECT_GT(p.data->Process.value(), 0) << "the can was taken and painted";
