@@ -108,7 +108,10 @@ bool AutoplayBot::checkStep() {
     if (step < 1 || step > static_cast<int>(codes.size())) return true;
     const int code = codes[static_cast<std::size_t>(step - 1)];
     const StepRow* row = StepTable::ByCode(code);
-    if (row && _game.initScene()->stepKinds->BotOf(row->kind)) return true;
+    const StepKinds& kinds = *_game.initScene()->stepKinds;
+    if (row && kinds.BotOf(row->kind)) return true;
+    // A kind this build has not got at all cannot be built: the game says so and goes on past it by itself.
+    if (row && !kinds.Of(row->kind)) return true;
     fail(fmt::format("autoplay: level {}, step {} of {} is {} (code {}), which the bot cannot play yet",
                      level.Level(), step, codes.size(), row ? row->name : "unknown", code));
     return false;

@@ -1,5 +1,7 @@
 #include "steps/HeldToolState.h"
 
+#include <spdlog/spdlog.h>
+
 #include "character/ModelFacade.h"
 #include "feedback/Module_Effect.h"
 #include "level/LevelFacade.h"
@@ -71,6 +73,12 @@ void HeldToolState::StartHeldTool(PlayProcessStates kind, const char* title, glm
         if (!ToolHeld()) Shake();
     }) | addTo(_disposable);
     _services.timers.after(1.0, [this] { Shake(); }) | addTo(_disposable);
+    // Without its tool the step cannot be played: "next" is offered at once rather than leaving the player
+    // in front of a step that never moves.
+    if (!_grabbed) {
+        spdlog::error("{}: the step has no tool to hold; \"next\" is offered at once", enumName(kind));
+        _play.data.StepComplete.setAndForceNotify(true);
+    }
 }
 
 void HeldToolState::Shake() {

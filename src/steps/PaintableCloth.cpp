@@ -35,6 +35,10 @@ PaintableSurface* MakePaintable(Transform& piece, int layer) {
 }
 
 void SlideToolsIn(TweenManager& tweens, Transform& holder) {
+    tweens.killTarget(&holder);
+    holder.gameObject().setActive(true);
+    holder.setLocalRotation(glm::identity<Quaternion>());
+    holder.setLocalScale(Vector3(1.0f));
     Vector3 at = holder.localPosition();
     at.x = 1.0f;
     holder.setLocalPosition(at);

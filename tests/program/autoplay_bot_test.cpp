@@ -56,13 +56,15 @@ TEST(AutoplayBot, PlaysMakeupLevelsUntilTheAskedNumberIsCredited) {
     EXPECT_EQ(harness.all("Event_CollectCoin").size(), 2u);
 }
 
-TEST(AutoplayBot, NamesTheStepItCannotPlay) {
-    // The first level puts on an accessory, then shreds, which the bot cannot play yet.
+TEST(AutoplayBot, PassesOverAStepTheGameItselfPassesOver) {
+    // The first level puts on an accessory, then shreds, which this build cannot make: the game says so and
+    // goes on, and the bot goes on with it rather than giving up.
     GameHarness harness({}, 1, nullptr, fs::path(ATELIER_TEST_DATA_DIR) / "unplayable_step");
-    AutoplayBot bot(harness.engine, *harness.game, harness.finger, {});
-    ASSERT_EQ(playWithBot(harness, bot, 90.0), AutoplayBot::Outcome::Failed);
-    EXPECT_NE(bot.error().find("level 1, step 2 of 2 is shredding (code 5)"), std::string::npos)
-        << bot.error();
+    AutoplayBot::Options options;
+    options.levels = 1;
+    AutoplayBot bot(harness.engine, *harness.game, harness.finger, options);
+    ASSERT_EQ(playWithBot(harness, bot, 90.0), AutoplayBot::Outcome::Finished) << bot.error();
+    EXPECT_TRUE(harness.find("Event_ChangeTitle", "Title", "这一步还在制作中"));
 }
 
 TEST(AutoplayBot, ALevelWithoutProgressIsReportedAsStuck) {

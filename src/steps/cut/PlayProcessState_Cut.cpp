@@ -345,6 +345,12 @@ void PlayProcessState_Cut::Dispose() {
     _disposable.clear();
     _pathDisposable.clear();
     _handleDisposable.clear();
+    // A swing cut off by the end of the step leaves its pivot turned: the tool holder is put back unturned
+    // for the tools of the steps that follow.
+    if (Transform* holder = _stage.controlObjs.get()) {
+        _services.tweens.killTarget(holder);
+        holder->setLocalRotation(glm::identity<Quaternion>());
+    }
     // The free scissors slide off to the side; the tool holder itself stays where the next step expects it.
     if (Transform* scissors = FreeScissors()) _services.tweens.start(moveLocalX(*scissors, 1.0f, 0.2));
     bus().publish(Event_PromptState{false});
