@@ -37,6 +37,27 @@ void GlDisplayRenderers::drawScene(Scene& scene, const GlRenderTarget& target) {
     }
 }
 
+void GlDisplayRenderers::drawScene(Scene& scene, const GlRenderTarget& target, Color background) {
+    // The scene renderer clears the target itself once it knows whether a camera covers all of it.
+    bool cleared = false;
+    const auto clear = [&] {
+        overlay_->clear(background);
+        cleared = true;
+    };
+    GlSceneRenderer* renderer = this->scene();
+    if (!renderer) {
+        clear();
+        return;
+    }
+    try {
+        renderer->drawScene(scene, target, clear);
+    } catch (const GlError& error) {
+        report(error);
+        target.bind();
+        if (!cleared) clear();
+    }
+}
+
 void GlDisplayRenderers::report(const GlError& error) {
     if (error.what() == lastError_) return;
     lastError_ = error.what();

@@ -2,6 +2,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/math/color.h"
+
 namespace atelier {
 
 class GlError;
@@ -32,6 +34,8 @@ class GlDisplayRenderers {
     // Draws the scene's cameras into `target`. On a GL failure, logged, `target` is bound again so that the
     // overlay still goes on top.
     void drawScene(Scene& scene, const GlRenderTarget& target);
+    // The same on a `target` that is first cleared to `background` (bound), where no camera clears it.
+    void drawScene(Scene& scene, const GlRenderTarget& target, Color background);
     // Logs a GL failure unless it is the one logged last.
     void report(const GlError& error);
 

@@ -80,6 +80,16 @@ void GlMeshCache::upload(Entry& entry, const Mesh& mesh) {
     entry.version = mesh.version();
 }
 
+const Bounds& GlMeshCache::bounds(const std::shared_ptr<const Mesh>& mesh) {
+    Entry& entry = entries_[mesh->id()];
+    if (entry.mesh.expired()) entry.mesh = mesh;
+    if (entry.boundsVersion != mesh->version()) {
+        entry.bounds = mesh->bounds();
+        entry.boundsVersion = mesh->version();
+    }
+    return entry.bounds;
+}
+
 void GlMeshCache::bind(const std::shared_ptr<const Mesh>& mesh) {
     Entry& entry = entries_[mesh->id()];
     if (entry.mesh.expired()) entry.mesh = mesh;

@@ -18,6 +18,8 @@ class GlMeshCache {
 
     // Binds the mesh's vertex array (uploading first if needed).
     void bind(const std::shared_ptr<const Mesh>& mesh);
+    // The mesh's box, worked out again only when the mesh changed.
+    const Bounds& bounds(const std::shared_ptr<const Mesh>& mesh);
     // Deletes the copies of meshes that no longer exist.
     void sweep();
     void abandon();
@@ -29,6 +31,8 @@ class GlMeshCache {
         unsigned int vertexArray = 0;
         unsigned int vertexBuffer = 0;
         unsigned int indexBuffer = 0;
+        std::uint64_t boundsVersion = 0;
+        Bounds bounds;
     };
     void upload(Entry& entry, const Mesh& mesh);
     static void release(Entry& entry);

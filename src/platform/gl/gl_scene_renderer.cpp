@@ -1,13 +1,19 @@
 #include "platform/gl/gl_scene_renderer.h"
 
+#include <cstdlib>
+#include <string_view>
+#include <utility>
+
 #include <epoxy/gl.h>
 
 #include "platform/gl/gl_error.h"
 #include "platform/gl/gl_mesh_cache.h"
+#include "platform/gl/gl_pass_timer.h"
 #include "platform/gl/gl_render_target.h"
 #include "platform/gl/gl_shadow_map.h"
 #include "platform/gl/gl_texture_cache.h"
 #include "platform/gl/gl_toon_shader.h"
+#include "platform/render/view_culling.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/transform.h"
@@ -23,13 +29,26 @@ void drawSubMesh(const DrawItem& item) {
         reinterpret_cast<const void*>(static_cast<std::size_t>(sub.indexStart) * sizeof(std::uint32_t)));
 }
 
+// The same, timed as a part of the frame when the pass timer is on.
+void drawSubMesh(const DrawItem& item, GlPass pass) {
+    const GlPassScope timed(pass);
+    drawSubMesh(item);
+}
+
+// Outline hulls stand out of an object's box by a few pixels: keep what is this near the view's sides.
+constexpr float kOutlineCullMargin = 0.08f;
+
 }  // namespace
 
 GlSceneRenderer::GlSceneRenderer()
     : shader_(std::make_unique<GlToonShader>()),
       meshes_(std::make_unique<GlMeshCache>()),
       textures_(std::make_unique<GlTextureCache>()),
-      shadowMap_(std::make_unique<GlShadowMap>()) {}
+      shadowMap_(std::make_unique<GlShadowMap>()) {
+    const char* flat = std::getenv("ATELIER_FLAT_SHADING");
+    flat_ = flat && *flat && std::string_view(flat) != "0";
+    shader_->setFlat(flat_);
+}
 
 GlSceneRenderer::~GlSceneRenderer() = default;
 
@@ -62,10 +81,16 @@ const GlRenderTarget& GlSceneRenderer::targetFor(const std::shared_ptr<RenderTex
     return *entry.target;
 }
 
-bool GlSceneRenderer::drawScene(Scene& scene, const GlRenderTarget& screen) {
+bool GlSceneRenderer::drawScene(Scene& scene, const GlRenderTarget& screen,
+                                const std::function<void()>& clearScreen) {
     sweep();
     shadowMap_->sizeForView(screen.size().y);
     const SceneSnapshot snapshot = collectScene(scene);
+    pendingClear_ = clearScreen;
+    struct ForgetClear {  // a failure never leaves a clear behind for a later camera
+        std::function<void()>& clear;
+        ~ForgetClear() { clear = {}; }
+    } forget{pendingClear_};
     bool onScreen = false;
     for (Camera* camera : snapshot.cameras) {
         if (camera->targetTexture) {
@@ -74,6 +99,10 @@ bool GlSceneRenderer::drawScene(Scene& scene, const GlRenderTarget& screen) {
             drawWith(snapshot, *camera, screen);
             onScreen = true;
         }
+    }
+    if (pendingClear_) {
+        screen.bind();
+        std::exchange(pendingClear_, {})();
     }
     return onScreen;
 }
@@ -91,6 +120,14 @@ std::optional<PixelImage> GlSceneRenderer::readRenderTexture(const RenderTexture
     return it->second.target->readPixels();
 }
 
+std::vector<DrawItem> GlSceneRenderer::visible(std::vector<DrawItem> items, const glm::mat4& viewProjection,
+                                               float margin) {
+    std::erase_if(items, [&](const DrawItem& item) {
+        return outsideClipVolume(viewProjection, item.object->model, meshes_->bounds(item.object->mesh), margin);
+    });
+    return items;
+}
+
 void GlSceneRenderer::drawWith(const SceneSnapshot& snapshot, const Camera& camera,
                                const GlRenderTarget& target) {
     takeGlErrors();
@@ -106,15 +143,17 @@ void GlSceneRenderer::drawWith(const SceneSnapshot& snapshot, const Camera& came
 
     // The light's depth picture first.
     const Light* light = snapshot.light;
-    const bool shadows = light && shadowMap_->fit(*light, camera, aspect);
+    const bool shadows = light && !flat_ && shadowMap_->fit(*light, camera, aspect);
     if (shadows) {
+        const GlPassScope timed(GlPass::Shadow);
         shadowMap_->beginCasters();
         shader_->beginShadowPass(shadowMap_->lightViewProjection());
         glDisable(GL_BLEND);
         glDisable(GL_CULL_FACE);  // thin cloth casts from both sides
         glEnable(GL_POLYGON_OFFSET_FILL);
         glPolygonOffset(1.5f, 2.0f);
-        for (const DrawItem& item : shadowCastersFor(snapshot, camera)) {
+        for (const DrawItem& item : visible(shadowCastersFor(snapshot, camera),
+                                            shadowMap_->lightViewProjection(), 0.0f)) {
             meshes_->bind(item.object->mesh);
             shader_->setShadowModel(item.object->model);
             drawSubMesh(item);
@@ -128,12 +167,26 @@ void GlSceneRenderer::drawWith(const SceneSnapshot& snapshot, const Camera& came
     glScissor(r.x, r.y, r.z, r.w);
     glDepthMask(GL_TRUE);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    if (pendingClear_ && !camera.targetTexture) {
+        // The screen's own clear is needed only where this camera leaves something of it.
+        const bool whole = camera.clearFlags == CameraClearFlags::SolidColor &&
+                           r == glm::ivec4(0, 0, target.size().x, target.size().y);
+        const std::function<void()> clear = std::exchange(pendingClear_, {});
+        if (!whole) {
+            const GlPassScope timed(GlPass::Clear);
+            clear();
+            glEnable(GL_SCISSOR_TEST);
+            glDepthMask(GL_TRUE);
+        }
+    }
     if (camera.clearFlags == CameraClearFlags::SolidColor) {
+        const GlPassScope timed(GlPass::Clear);
         const Color c = camera.backgroundColor;
         glClearColor(c.r, c.g, c.b, 1.0f);
         glClearDepth(1.0);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     } else if (camera.clearFlags == CameraClearFlags::Depth) {
+        const GlPassScope timed(GlPass::Clear);
         glClearDepth(1.0);
         glClear(GL_DEPTH_BUFFER_BIT);
     }
@@ -160,7 +213,8 @@ void GlSceneRenderer::drawWith(const SceneSnapshot& snapshot, const Camera& came
     }
     shader_->beginFrame(frame);
 
-    for (const DrawItem& item : drawItemsFor(snapshot, camera)) {
+    for (const DrawItem& item : visible(drawItemsFor(snapshot, camera), frame.viewProjection,
+                                        kOutlineCullMargin)) {
         const Renderer& renderer = *item.object->renderer;
         const MaterialProperties& overrides = renderer.propertyOverrides();
         meshes_->bind(item.object->mesh);
@@ -170,20 +224,20 @@ void GlSceneRenderer::drawWith(const SceneSnapshot& snapshot, const Camera& came
             // every tie with the object's own front, and inside the silhouette the depth test drops them
             // before they are shaded, so only the band outside the edge costs anything.
             shader_->applyMaterial(*item.material, overrides, renderer.receiveShadows, false, *textures_);
-            drawSubMesh(item);
+            drawSubMesh(item, GlPass::Opaque);
             if (shader_->applyMaterial(*item.material, overrides, renderer.receiveShadows, true,
                                        *textures_)) {
                 glEnable(GL_POLYGON_OFFSET_FILL);
                 glPolygonOffset(1.0f, 4.0f);
-                drawSubMesh(item);
+                drawSubMesh(item, GlPass::Outline);
                 glDisable(GL_POLYGON_OFFSET_FILL);
             }
         } else {
             // A see-through object blends over its hull, so the hull goes first.
             if (shader_->applyMaterial(*item.material, overrides, renderer.receiveShadows, true, *textures_))
-                drawSubMesh(item);
+                drawSubMesh(item, GlPass::SeeThrough);
             shader_->applyMaterial(*item.material, overrides, renderer.receiveShadows, false, *textures_);
-            drawSubMesh(item);
+            drawSubMesh(item, GlPass::SeeThrough);
         }
     }
 

@@ -1,8 +1,12 @@
 #pragma once
 #include <cstdint>
 #include <map>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
+
+#include <glm/mat4x4.hpp>
 
 #include "platform/render/display.h"
 #include "platform/render/render_list.h"
@@ -16,7 +20,10 @@ class GlTextureCache;
 class GlToonShader;
 
 // Draws scenes with the toon shader: per camera a shadow pass for the main light, then the opaque queues
-// nearest first (outline hulls with them), then the see-through queues farthest first. Keeps the GPU copies
+// nearest first (outline hulls with them), then the see-through queues farthest first. Objects wholly
+// outside the light's or the camera's view are left out of that pass. With ATELIER_FLAT_SHADING set (to
+// anything but 0) every material is drawn flat and unlit, without shadows or outlines: a benchmark's
+// measure of what the look costs. Keeps the GPU copies
 // of meshes, textures and render textures. Make, use and destroy with the same GL 3.3 context current.
 class GlSceneRenderer {
   public:
@@ -28,7 +35,10 @@ class GlSceneRenderer {
 
     // Draws every camera of the scene: those with a target texture into it, then the screen cameras by
     // depth into `screen`. True when some camera drew on the screen. Throws GlError on a GL failure.
-    bool drawScene(Scene& scene, const GlRenderTarget& screen);
+    // `clearScreen`, when given, clears `screen` (bound) before anything is drawn on it: it is called just
+    // before the first screen camera draws, unless that camera clears the whole screen itself, or at the
+    // end when no screen camera drew; so the screen is written once, not cleared twice.
+    bool drawScene(Scene& scene, const GlRenderTarget& screen, const std::function<void()>& clearScreen = {});
     // Draws one camera now into its target texture, or into `screen`.
     void drawCamera(Camera& camera, const GlRenderTarget& screen);
     // The pixels of a render texture drawn here, rows top-down.
@@ -43,6 +53,8 @@ class GlSceneRenderer {
         std::unique_ptr<GlRenderTarget> target;
     };
     const GlRenderTarget& targetFor(const std::shared_ptr<RenderTexture>& texture);
+    // The items whose meshes reach into the clip volume (widened by `margin`, see outsideClipVolume).
+    std::vector<DrawItem> visible(std::vector<DrawItem> items, const glm::mat4& viewProjection, float margin);
     void drawWith(const SceneSnapshot& snapshot, const Camera& camera, const GlRenderTarget& target);
     void sweep();
 
@@ -51,6 +63,8 @@ class GlSceneRenderer {
     std::unique_ptr<GlTextureCache> textures_;
     std::unique_ptr<GlShadowMap> shadowMap_;
     std::map<std::uint64_t, TargetEntry> targets_;
+    std::function<void()> pendingClear_;
+    bool flat_ = false;  // the screen's clear, until the first screen camera draws
 };
 
 }  // namespace atelier

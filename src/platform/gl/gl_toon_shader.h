@@ -1,9 +1,13 @@
 #pragma once
+#include <array>
+#include <cstdint>
 #include <memory>
 
+#include <glm/mat3x3.hpp>
 #include <glm/mat4x4.hpp>
 
 #include "platform/gl/gl_program.h"
+#include "platform/gl/gl_toon_source.h"
 #include "platform/math/vector_math.h"
 #include "platform/render/material.h"
 
@@ -30,19 +34,23 @@ struct ToonFrameUniforms {
 };
 
 // The toon forward shader of our materials (see shader_catalog.h for the properties) and the depth-only
-// shader of the shadow pass.
+// shader of the shadow pass. The toon shader is compiled once per set of features that a material asks
+// for (see ToonVariant), on first use.
 class GlToonShader {
   public:
     // Throws GlError if a shader can't be built.
     GlToonShader();
 
-    // Sets up the main program for a frame; texture unit 7 is the shadow map.
+    // Takes the frame's uniforms, for every program used until the next frame; texture unit 7 is the
+    // shadow map.
     void beginFrame(const ToonFrameUniforms& frame);
-    // Uniforms, textures and blend state of one material with a renderer's overrides. outline: the hull
-    // pass (returns false when the material has no outline).
+    // Program, uniforms, textures and blend state of one material with a renderer's overrides, for the
+    // model set last. outline: the hull pass (returns false when the material has no outline).
     bool applyMaterial(const Material& material, const MaterialProperties& overrides, bool receiveShadows,
                        bool outline, GlTextureCache& textures);
     void setModel(const glm::mat4& model);
+    // Flat: every material unlit, without outline (for measuring what the look costs).
+    void setFlat(bool flat) { flat_ = flat; }
     // True when the material writes depth and does not blend: what is drawn over it may rely on the depth.
     static bool opaque(const Material& material, const MaterialProperties& overrides);
 
@@ -54,10 +62,22 @@ class GlToonShader {
     static constexpr int kShadowUnit = 7;
 
   private:
-    GlProgram main_;
+    struct Variant {
+        std::unique_ptr<GlProgram> program;
+        std::uint64_t frame = 0;  // the frame whose uniforms it holds
+    };
+    // The program with these features, made if need be, in use and holding this frame's uniforms.
+    GlProgram& program(unsigned bits);
+    void uploadFrame(GlProgram& program);
+
+    std::array<Variant, ToonVariant::kCount> variants_;
     GlProgram depth_;
-    bool frameShadows_ = false;
+    ToonFrameUniforms frame_;
+    std::uint64_t frameNumber_ = 1;
+    glm::mat4 model_{1.0f};
+    glm::mat3 normalMatrix_{1.0f};
     float viewportScale_ = 1.0f;
+    bool flat_ = false;
 };
 
 }  // namespace atelier

@@ -3,6 +3,7 @@
 #include "platform/gl/gl_display_renderers.h"
 #include "platform/gl/gl_error.h"
 #include "platform/gl/gl_overlay_renderer.h"
+#include "platform/gl/gl_pass_timer.h"
 #include "platform/gl/gl_render_target.h"
 #include "platform/gl/gl_scene_renderer.h"
 #include "platform/render/software_overlay.h"
@@ -57,13 +58,22 @@ void SdlWindowDisplay::drawFrame(Scene* scene, Color background, const DrawList&
         if (!target) return;
         target->bind();
         GlOverlayRenderer& renderer = impl.renderers->overlay();
-        renderer.clear(background);
-        if (scene) impl.renderers->drawScene(*scene, *target);
-        renderer.draw(overlay, target->size());
+        if (scene) {
+            impl.renderers->drawScene(*scene, *target, background);
+        } else {
+            const GlPassScope timed(GlPass::Clear);
+            renderer.clear(background);
+        }
+        {
+            const GlPassScope timed(GlPass::Overlay);
+            renderer.draw(overlay, target->size());
+        }
         impl.drawn = true;
 
+        const GlPassScope timed(GlPass::Copy);
         GlRenderTarget::bindDefault();
-        renderer.clear(Color::black());  // the bars
+        if (impl.window.drawableSize() != glm::ivec2(view.width, view.height))
+            renderer.clear(Color::black());  // the bars
         impl.target->blitTo(0, view.x, view.y);
     } catch (const GlError& error) {
         impl.renderers->report(error);
@@ -71,7 +81,11 @@ void SdlWindowDisplay::drawFrame(Scene* scene, Color background, const DrawList&
 }
 
 void SdlWindowDisplay::present() {
-    impl_->window.swap();
+    {
+        const GlPassScope timed(GlPass::Present);
+        impl_->window.swap();
+    }
+    GlPassTimer::instance().frameDone();
 }
 
 bool SdlWindowDisplay::renderCamera(Camera& camera) {

@@ -1,0 +1,233 @@
+#include "platform/gl/gl_toon_source.h"
+
+namespace atelier {
+namespace {
+
+constexpr const char* kVertexBody = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+uniform mat4 uModel;
+uniform mat3 uNormalMatrix;
+uniform mat4 uViewProj;
+uniform float uOutlinePixels;
+uniform vec2 uViewportSize;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vec3 normal = normalize(uNormalMatrix * aNormal);
+    vec4 clip = uViewProj * world;
+#if OUTLINE
+    if (uOutlinePixels > 0.0) {
+        // Push the hull out by a constant number of pixels, along the normal as it lies on screen: the
+        // projected normal's direction in pixels (perspective included), so the band is as wide on the
+        // sides of the view as in its middle and along a slanted edge as along a straight one.
+        vec4 clipNormal = uViewProj * vec4(normal, 0.0);
+        vec2 screenNormal = (clipNormal.xy * clip.w - clip.xy * clipNormal.w) * uViewportSize;
+        float len = length(screenNormal);
+        if (len > 1e-8 && clip.w > 0.0)
+            clip.xy += screenNormal / len * uOutlinePixels * 2.0 / uViewportSize * clip.w;
+    }
+#endif
+    vWorld = world.xyz;
+    vNormal = normal;
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = clip;
+}
+)";
+
+// Everything after the feature switches; each switch is a preprocessor value of 0 or 1.
+constexpr const char* kFragmentBody = R"(
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vColor;
+out vec4 fragColor;
+
+uniform vec4 _Color;
+uniform vec4 _MainColor;
+uniform sampler2D _MainTex;
+uniform vec4 _MainTex_ST;
+uniform vec3 _HColor;
+uniform vec3 _SColor;
+uniform float _RampThreshold;
+uniform float _RampSmooth;
+uniform float _RampSmoothAdd;
+uniform vec3 _SpecColor;
+uniform float _Glossiness;
+uniform vec3 uEmission;
+uniform vec4 uRim;        // colour and strength
+uniform float _RimMin;
+uniform float _RimMax;
+uniform sampler2D _BumpMap;
+uniform float _BumpScale;
+uniform float _Cutoff;
+uniform vec4 uOutlineColor;
+
+uniform vec3 uCameraPos;
+uniform bool uHasLight;
+uniform vec3 uTowardLight;
+uniform vec3 uLightColor;
+
+uniform sampler2DShadow uShadowMap;
+uniform mat4 uWorldToShadow;
+uniform mat4 uWorldToCamera;
+uniform float uShadowStrength;
+uniform float uShadowTexel;
+uniform float uShadowBias;
+uniform float uShadowDistance;
+
+#if SHADOWS
+float shadowAt(vec3 world, vec3 normal) {
+    // Offset along the normal by about a texel: no acne, no floating shadows.
+    vec3 p = world + normal * uShadowTexel * uShadowBias;
+    vec4 s = uWorldToShadow * vec4(p, 1.0);
+    if (s.x < 0.0 || s.x > 1.0 || s.y < 0.0 || s.y > 1.0 || s.z > 1.0) return 1.0;
+    float lit;
+#if SOFT_SHADOWS
+    // Four bilinear compares, each already a 2 x 2 filter: a soft edge for little work.
+    float r = 0.75 / float(textureSize(uShadowMap, 0).x);
+    lit = texture(uShadowMap, vec3(s.xy + vec2(-r, -r), s.z));
+    lit += texture(uShadowMap, vec3(s.xy + vec2(r, -r), s.z));
+    lit += texture(uShadowMap, vec3(s.xy + vec2(-r, r), s.z));
+    lit += texture(uShadowMap, vec3(s.xy + vec2(r, r), s.z));
+    lit *= 0.25;
+#else
+    lit = texture(uShadowMap, s.xyz);
+#endif
+    float viewDistance = (uWorldToCamera * vec4(world, 1.0)).z;
+    float fade = smoothstep(uShadowDistance * 0.8, uShadowDistance, viewDistance);
+    return mix(lit, 1.0, fade);
+}
+#endif
+
+void main() {
+    vec4 albedo = _Color * _MainColor * vColor * texture(_MainTex, vUv * _MainTex_ST.xy + _MainTex_ST.zw);
+#if ALPHA_TEST
+    if (albedo.a < _Cutoff) discard;
+#endif
+#if OUTLINE
+    float a = uOutlineColor.a * albedo.a;
+#if PREMULTIPLY
+    fragColor = vec4(uOutlineColor.rgb * a, a);
+#else
+    fragColor = vec4(uOutlineColor.rgb, a);
+#endif
+#else
+    vec3 color;
+#if LIT
+    vec3 n = normalize(vNormal);
+    if (!gl_FrontFacing) n = -n;
+    vec3 toCamera = normalize(uCameraPos - vWorld);
+#if NORMAL_MAP
+    {
+        // Tangent frame from screen-space derivatives: no tangents needed, skinned meshes included.
+        vec3 dp1 = dFdx(vWorld);
+        vec3 dp2 = dFdy(vWorld);
+        vec2 duv1 = dFdx(vUv);
+        vec2 duv2 = dFdy(vUv);
+        vec3 dp2perp = cross(dp2, n);
+        vec3 dp1perp = cross(n, dp1);
+        vec3 t = dp2perp * duv1.x + dp1perp * duv2.x;
+        vec3 b = dp2perp * duv1.y + dp1perp * duv2.y;
+        // The frame assumes cross(dFdx, dFdy) points along the normal; in our left-handed world it points
+        // away from the camera, so turn the frame round when it disagrees with the normal.
+        float handed = dot(cross(dp1, dp2), n) < 0.0 ? -1.0 : 1.0;
+        float invmax = handed * inversesqrt(max(dot(t, t), dot(b, b)) + 1e-20);
+        vec3 m = texture(_BumpMap, vUv * _MainTex_ST.xy + _MainTex_ST.zw).xyz * 2.0 - 1.0;
+        m.xy *= _BumpScale;
+        vec3 mapped = normalize(t * invmax * m.x + b * invmax * m.y + n * m.z);
+        if (dot(mapped, mapped) > 0.0) n = mapped;
+    }
+#endif
+    vec3 l = uHasLight ? uTowardLight : normalize(vec3(0.3, 1.0, -0.4));
+    vec3 lightColor = uHasLight ? uLightColor : vec3(1.0);
+    float ndl = dot(n, l);
+#if WRAPPED
+    ndl = ndl * 0.5 + 0.5;
+#endif
+    float half_ = max(_RampSmooth, 1e-4) * 0.5;
+    float ramp = smoothstep(_RampThreshold - half_, _RampThreshold + half_, ndl);
+#if SHADOWS
+    {
+        float lit = shadowAt(vWorld, normalize(vNormal) * (gl_FrontFacing ? 1.0 : -1.0));
+        // The shadow edge is softened like a second ramp.
+        lit = smoothstep(0.5 - _RampSmoothAdd * 0.5, 0.5 + _RampSmoothAdd * 0.5 + 1e-4, lit);
+        ramp *= mix(1.0, lit, uShadowStrength);
+    }
+#endif
+    vec3 rampColor = mix(_SColor, _HColor, ramp);
+    // A gentle fall-off inside the lit band keeps round shapes reading as round under a front light.
+    float soft = mix(0.86, 1.0, clamp(dot(n, l), 0.0, 1.0));
+    color = albedo.rgb * rampColor * lightColor * mix(1.0, soft, ramp);
+
+    vec3 h = normalize(l + toCamera);
+    float ndh = max(dot(n, h), 0.0);
+    float specular = pow(ndh, exp2(_Glossiness * 10.0 + 1.0));
+    specular = smoothstep(0.45, 0.55, specular) * ramp;
+    color += _SpecColor * lightColor * specular;
+
+    float rim = 1.0 - max(dot(n, toCamera), 0.0);
+    rim = smoothstep(_RimMin, _RimMax, rim) * uRim.a;
+    color += uRim.rgb * rim * mix(0.4, 1.0, ramp);
+#else
+    color = albedo.rgb;
+#endif
+    color += uEmission;
+    float alpha = albedo.a;
+#if PREMULTIPLY
+    color *= alpha;
+#endif
+    fragColor = vec4(color, alpha);
+#endif
+}
+)";
+
+std::string define(const char* name, unsigned bits, unsigned bit) {
+    return std::string("#define ") + name + ((bits & bit) ? " 1\n" : " 0\n");
+}
+
+}  // namespace
+
+const char* const kShadowDepthVertexSource = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+uniform mat4 uModel;
+uniform mat4 uLightViewProj;
+void main() { gl_Position = uLightViewProj * uModel * vec4(aPosition, 1.0); }
+)";
+
+const char* const kShadowDepthFragmentSource = R"(#version 330 core
+void main() {}
+)";
+
+unsigned ToonVariant::normalized(unsigned bits) {
+    if (bits & kOutline) return bits & (kOutline | kAlphaTest | kPremultiply);
+    if (!(bits & kLit)) return bits & (kAlphaTest | kPremultiply);
+    if (!(bits & kShadows)) bits &= ~kSoftShadows;
+    return bits;
+}
+
+std::string toonVertexSource(unsigned bits) {
+    return std::string("#version 330 core\n") + define("OUTLINE", bits, ToonVariant::kOutline) + kVertexBody;
+}
+
+std::string toonFragmentSource(unsigned bits) {
+    bits = ToonVariant::normalized(bits);
+    std::string source = "#version 330 core\n";
+    source += define("LIT", bits, ToonVariant::kLit);
+    source += define("WRAPPED", bits, ToonVariant::kWrapped);
+    source += define("NORMAL_MAP", bits, ToonVariant::kNormalMap);
+    source += define("ALPHA_TEST", bits, ToonVariant::kAlphaTest);
+    source += define("PREMULTIPLY", bits, ToonVariant::kPremultiply);
+    source += define("OUTLINE", bits, ToonVariant::kOutline);
+    source += define("SHADOWS", bits, ToonVariant::kShadows);
+    source += define("SOFT_SHADOWS", bits, ToonVariant::kSoftShadows);
+    return source + kFragmentBody;
+}
+
+}  // namespace atelier

@@ -1,0 +1,36 @@
+#pragma once
+#include <string>
+
+namespace atelier {
+
+// The features of one compiled toon program, decided per material as it is drawn. A program holds only
+// the work its materials need: a software rasteriser runs both arms of a branch on a uniform for every
+// pixel, so one program for every material would pay the normal map, the shadow taps and the whole
+// lighting even for an outline hull.
+struct ToonVariant {
+    enum Bit : unsigned {
+        kLit = 1u << 0,
+        kWrapped = 1u << 1,
+        kNormalMap = 1u << 2,
+        kAlphaTest = 1u << 3,
+        kPremultiply = 1u << 4,
+        kOutline = 1u << 5,
+        kShadows = 1u << 6,
+        kSoftShadows = 1u << 7,
+    };
+    static constexpr unsigned kCount = 1u << 8;
+
+    // The bits that change the program: an outline hull only needs its alpha, an unlit one no light,
+    // an unshadowed one no filter.
+    static unsigned normalized(unsigned bits);
+};
+
+// The vertex and fragment sources of the toon program with `bits` (normalised).
+std::string toonVertexSource(unsigned bits);
+std::string toonFragmentSource(unsigned bits);
+
+// The depth-only program of the shadow pass.
+extern const char* const kShadowDepthVertexSource;
+extern const char* const kShadowDepthFragmentSource;
+
+}  // namespace atelier
