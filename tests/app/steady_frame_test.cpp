@@ -1,4 +1,4 @@
-// A frame in which nothing new happens costs no allocation and no dynamic_cast: the start screen with the
+// A frame in which nothing new happens costs no allocation and no dynamic_cast, and keeps the UI's layout: the start screen with the
 // model idling, and a makeup step waiting for the player's choice.
 #include <gtest/gtest.h>
 
@@ -19,11 +19,13 @@ using testing::GameHarness;
 // Runs a second of steady frames and expects none of them to allocate or cast.
 void ExpectSteadyFrames(GameHarness& h) {
     const std::size_t traced = h.trace.size();
+    const std::uint64_t layouts = h.engine.panels().layoutPasses();
     AllocationWatch watch;
     h.frames(60);
     const std::size_t allocations = watch.allocations();
     const std::size_t casts = watch.dynamicCasts();
     ASSERT_EQ(h.trace.size(), traced) << "something happened in the frames watched";
+    EXPECT_EQ(h.engine.panels().layoutPasses(), layouts) << "the UI was laid out again";
     EXPECT_EQ(allocations, 0u);
     if (AllocationWatch::countsCasts()) {
         EXPECT_EQ(casts, 0u);
