@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <cstdio>
 #include <filesystem>
 
@@ -8,6 +9,7 @@
 #include "platform/render/png_writer.h"
 #include "platform/scene/scene.h"
 #include "shared/events/GameFlowEvents.h"
+#include "support/game_harness.h"
 
 namespace atelier {
 namespace {
@@ -24,6 +26,46 @@ void BM_SteadyFrameStartScreen(benchmark::State& state) {
     benchmark::DoNotOptimize(engine.clock().frameCount());
 }
 BENCHMARK(BM_SteadyFrameStartScreen)->Unit(benchmark::kMicrosecond);
+
+// A steady headless frame of a level's first step, waiting for the player: the step is set up, its choices
+// shown and the model idles. Each step kind is played from a test data folder whose level starts with it.
+struct StepLevel {
+    const char* folder;
+    int level;
+};
+
+void steadyStepFrame(benchmark::State& state, StepLevel step) {
+    using testing::GameHarness;
+    const std::filesystem::path data = std::filesystem::path(ATELIER_TEST_DATA_DIR) / step.folder;
+    GameHarness h({}, 1, nullptr, data);
+    const std::array<StoredWrite, 2> atLevel{StoredWrite{"Level", step.level},
+                                             StoredWrite{"ShowLevel", step.level}};
+    h.memoryStore.setAll(atLevel);
+    h.start();
+    if (!h.runUntil("Event_ShowStartButton")) {
+        state.SkipWithError("no start button");
+        return;
+    }
+    h.advance(0.5);
+    if (!h.tap("Btn_Start")) {
+        state.SkipWithError("no start button to press");
+        return;
+    }
+    h.advance(6.0);  // the step is up, the order card in its corner and the choices shown
+    h.trace.clear();
+    for (auto _ : state) h.frames(1);
+    // A step that keeps writing to the trace is not waiting: the figure would not be a steady frame's.
+    if (h.trace.size() > 1) state.SkipWithError("the step did not settle");
+}
+
+void BM_SteadyFrameCutting(benchmark::State& state) { steadyStepFrame(state, {"cut_levels", 1}); }
+void BM_SteadyFramePainting(benchmark::State& state) { steadyStepFrame(state, {"paint_levels", 1}); }
+void BM_SteadyFramePrinting(benchmark::State& state) { steadyStepFrame(state, {"paint_levels", 2}); }
+void BM_SteadyFrameMakeup(benchmark::State& state) { steadyStepFrame(state, {"makeup_only", 1}); }
+BENCHMARK(BM_SteadyFrameCutting)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SteadyFramePainting)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SteadyFramePrinting)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SteadyFrameMakeup)->Unit(benchmark::kMicrosecond);
 
 // The naive baseline: a frame of the engine alone, with an empty scene and no game.
 void BM_SteadyFrameEmptyScene(benchmark::State& state) {

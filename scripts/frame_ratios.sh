@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Prints the frame benchmarks' ratios, measured in one run, and a steady headless frame of two builds of the
+# Prints the frame benchmarks' ratios (the start screen and a waiting step of each kind against an empty
+# scene), measured in one run, and a steady headless frame of two builds of the
 # game against each other (each timed alternately, best of five, so the machine's other work disturbs little).
 # Usage: scripts/frame_ratios.sh [atelier_bench] [old atelier] [new atelier]
 #   defaults: build/release/bench/atelier_bench, /work/baseline/atelier-before, build/release/atelier
@@ -15,13 +16,20 @@ trap 'rm -f "$OUT" "$OUT.t"' EXIT
     --benchmark_enable_random_interleaving=true --benchmark_out="$OUT" --benchmark_out_format=json >/dev/null 2>&1
 python3 - "$OUT" <<'PY'
 import json, sys
-runs = {}
+runs, errors = {}, {}
 for b in json.load(open(sys.argv[1]))["benchmarks"]:
+    if b.get("error_occurred"): errors[b["run_name"]] = b.get("error_message", "failed"); continue
     if b.get("run_type") != "iteration": continue
     if b["run_name"] not in runs or b["real_time"] < runs[b["run_name"]]["real_time"]: runs[b["run_name"]] = b
 us = lambda name: runs[name]["real_time"] * {"ns": 1e-3, "us": 1.0, "ms": 1e3}[runs[name]["time_unit"]]
 start, empty = us("BM_SteadyFrameStartScreen"), us("BM_SteadyFrameEmptyScene")
 print(f"steady headless frame, start screen: {start:.2f} us = {start/empty:.1f} x an empty scene's ({empty:.2f} us)")
+for kind in ("Cutting", "Painting", "Printing", "Makeup"):
+    name = "BM_SteadyFrame" + kind
+    if name not in runs:
+        print(f"steady headless frame, {kind.lower()} step: not measured ({errors.get(name, 'missing')})")
+        continue
+    print(f"steady headless frame, {kind.lower()} step: {us(name):.2f} us = {us(name)/empty:.1f} x an empty scene's")
 print(f"start-up, headless: to the first frame {us('BM_StartupToFirstFrame')/1e3:.0f} ms, to the main scene"
       f" {us('BM_StartupToMainScene')/1e3:.0f} ms, to the start button {us('BM_StartupToStartButton')/1e3:.0f} ms"
       f" (for {runs['BM_StartupToStartButton']['game_seconds']:.2f} s of game time)")

@@ -62,6 +62,8 @@ Module_UIActing::Module_UIActing(EventBus& bus, PanelManager& panels, const Modu
       _running(routines) {}
 
 void Module_UIActing::Initialize() {
+    // The music is long to make: made while the game loads, ready when the start screen plays it.
+    _audio.prepare(kBackgroundMusic);
     _bus.subscribe<Event_GameStateChange>([this](const Event_GameStateChange& message) {
         OnGameStateChange(message._GameStateChange);
     }) | addTo(_subscriptions);

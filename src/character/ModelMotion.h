@@ -1,6 +1,9 @@
 #pragma once
-#include <map>
-#include <string>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "platform/math/vector_math.h"
@@ -25,8 +28,34 @@ struct ModelClip {
     std::vector<ModelClipEvent> events;
 };
 
-// Euler turns (degrees, in each bone's own space) by bone name.
-using BoneTurns = std::map<std::string, Vector3>;
+// The bones the clips turn. A side's bones come in pairs, left then right.
+enum class ModelBone : std::uint8_t {
+    Root,  // "Bip001"
+    Pelvis,
+    Spine,
+    Spine1,
+    Head,
+    LUpperArm, RUpperArm,
+    LForearm, RForearm,
+    LHand, RHand,
+    LThigh, RThigh,
+    LCalf, RCalf,
+    LFoot, RFoot,
+    Count
+};
+constexpr std::size_t kModelBoneCount = static_cast<std::size_t>(ModelBone::Count);
+
+// The bone's name in the model ("Bip001 L Forearm"), and the bone of a name (none for the bones no clip turns).
+const char* ModelBoneName(ModelBone bone);
+std::optional<ModelBone> ModelBoneNamed(std::string_view name);
+
+// Euler turns (degrees, in each bone's own space) by bone; a bone the clip leaves alone has none.
+struct BoneTurns {
+    std::array<Vector3, kModelBoneCount> degrees{};
+
+    Vector3& operator[](ModelBone bone) { return degrees[static_cast<std::size_t>(bone)]; }
+    const Vector3& operator[](ModelBone bone) const { return degrees[static_cast<std::size_t>(bone)]; }
+};
 
 // The clip a state plays for a variant value (rounded; out-of-range values use the nearest variant).
 ModelClip ModelMotionClip(ModelAnimatorStates state, float variant);

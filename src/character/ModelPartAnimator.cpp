@@ -59,7 +59,8 @@ void ModelPartAnimator::CollectBones() {
         Transform* t = open.back();
         open.pop_back();
         if (t->gameObject().name().rfind("Bip001", 0) == 0)
-            _bones.push_back({Ref<Transform>(t), t->localRotation()});
+            _bones.push_back(
+                {Ref<Transform>(t), t->localRotation(), ModelBoneNamed(t->gameObject().name())});
         for (std::size_t i = t->childCount(); i-- > 0;) open.push_back(&t->child(i));
     }
 }
@@ -108,12 +109,8 @@ void ModelPartAnimator::Pose() {
     for (Bone& bone : _bones) {
         Transform* t = bone.transform.get();
         if (!t) continue;
-        const std::string& name = t->gameObject().name();
-        auto turnOf = [&name](const BoneTurns& turns) {
-            auto it = turns.find(name);
-            return it == turns.end() ? Vector3(0.0f) : it->second;
-        };
-        const Vector3 degrees = glm::mix(turnOf(before), turnOf(now), eased);
+        const Vector3 degrees =
+            bone.turned ? glm::mix(before[*bone.turned], now[*bone.turned], eased) : Vector3(0.0f);
         t->setLocalRotation(bone.rest * eulerToRotation(degrees));
     }
 }

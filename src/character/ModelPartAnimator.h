@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -53,6 +54,7 @@ class ModelPartAnimator : public ComponentOf<ModelPartAnimator> {
     struct Bone {
         Ref<Transform> transform;
         Quaternion rest;
+        std::optional<ModelBone> turned;  // the clips' bone of that name, if they turn it
     };
     void CollectBones();
     void Enter(ModelAnimatorStates state, float variant);

@@ -3,14 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 namespace atelier {
 namespace {
 
 float bend(const BoneTurns& turns, const std::string& bone) {
-    auto it = turns.find(bone);
-    return it == turns.end() ? 0.0f : glm::degrees(glm::angle(eulerToRotation(it->second)));
+    const std::optional<ModelBone> turned = ModelBoneNamed(bone);
+    return turned ? glm::degrees(glm::angle(eulerToRotation(turns[*turned]))) : 0.0f;
 }
 
 TEST(ModelMotion, EveryClipKeepsHerElbowsSoftAndTheUnhappyVariantsAreTheCrossOne) {
@@ -43,6 +44,15 @@ TEST(ModelMotion, EveryClipKeepsHerElbowsSoftAndTheUnhappyVariantsAreTheCrossOne
             }
         }
     }
+}
+
+TEST(ModelMotion, EveryBoneIsFoundByItsNameInTheModel) {
+    for (std::size_t i = 0; i < kModelBoneCount; ++i) {
+        const auto bone = static_cast<ModelBone>(i);
+        EXPECT_EQ(ModelBoneNamed(ModelBoneName(bone)), bone) << ModelBoneName(bone);
+    }
+    EXPECT_EQ(ModelBoneNamed("Bip001 L Toe0"), std::nullopt);
+    EXPECT_EQ(ModelBoneNamed("Bip001 L"), std::nullopt);
 }
 
 }  // namespace

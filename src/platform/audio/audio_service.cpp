@@ -34,6 +34,13 @@ void AudioService::setDevice(IAudioDevice* device) {
     if (device == device_) return;
     stopAll();
     device_ = device;
+    if (device_ && device_->playsSamples())
+        for (const std::string& clip : prepared_) clips_.buildAhead(clip);
+}
+
+void AudioService::prepare(std::string_view clip) {
+    prepared_.emplace_back(clip);
+    if (device_ && device_->playsSamples()) clips_.buildAhead(clip);
 }
 
 SoundHandle AudioService::play(std::string_view clip, bool loop, float volume) {

@@ -33,6 +33,11 @@ class AudioService {
     // current one.
     SoundHandle playMusic(std::string_view clip, float volume = 1.0f, bool loop = true);
 
+    // Has the clip's samples made ahead on a worker thread, so that its first play does not stall the frame
+    // (long music). Only where the device, now or set later, plays samples: what only keeps time never
+    // needs them.
+    void prepare(std::string_view clip);
+
     // Stops every playing sound and removes their sources.
     void stopAll();
     // With the switch off nothing new plays. Music that the switch silenced (or that was asked for while
@@ -72,6 +77,8 @@ class AudioService {
     std::vector<std::shared_ptr<Voice>> voices_;
     // The background music the game asked for last, until it is replaced or its source destroyed.
     std::optional<Music> music_;
+    // The clips to make ahead once a device plays samples.
+    std::vector<std::string> prepared_;
 };
 
 }  // namespace atelier

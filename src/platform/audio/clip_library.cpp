@@ -4,8 +4,15 @@
 
 namespace atelier {
 
+ClipLibrary::~ClipLibrary() {
+    for (auto& [name, entry] : entries_)
+        if (entry.ahead.valid()) entry.ahead.wait();
+}
+
 void ClipLibrary::add(std::string name, Builder build, Builder buildSilent) {
-    entries_[std::move(name)] = Entry{std::move(build), std::move(buildSilent), nullptr, nullptr};
+    Entry& entry = entries_[std::move(name)];
+    if (entry.ahead.valid()) entry.ahead.wait();  // the old builder may still be running
+    entry = Entry{std::move(build), std::move(buildSilent), nullptr, nullptr, {}};
 }
 
 namespace {
@@ -30,12 +37,22 @@ AudioClipPtr ClipLibrary::find(std::string_view name, bool withSamples) {
         return nullptr;
     }
     Entry& entry = it->second;
+    if (entry.ahead.valid()) entry.built = named(entry.ahead.get(), it->first);
     if (!withSamples && !entry.built && entry.buildSilent) {
         if (!entry.builtSilent) entry.builtSilent = named(entry.buildSilent(), it->first);
         return entry.builtSilent;
     }
     if (!entry.built && entry.build) entry.built = named(entry.build(), it->first);
     return entry.built;
+}
+
+bool ClipLibrary::buildAhead(std::string_view name) {
+    auto it = entries_.find(name);
+    if (it == entries_.end()) return false;
+    Entry& entry = it->second;
+    if (!entry.built && !entry.ahead.valid() && entry.build)
+        entry.ahead = std::async(std::launch::async, entry.build);
+    return true;
 }
 
 std::vector<std::string> ClipLibrary::names() const {

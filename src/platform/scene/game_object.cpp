@@ -74,6 +74,7 @@ void GameObject::destroyComponent(Component& component) {
                                     name_ + "'");
     component.destroyRequested_ = true;
     scene_->destroyPending_ = true;
+    scene_->structureChanged();
 }
 
 }  // namespace atelier

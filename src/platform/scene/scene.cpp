@@ -66,6 +66,7 @@ const std::vector<Component*>& Scene::listFor(ComponentKind kind) const {
 }
 
 void Scene::componentsChanged() {
+    ++structureVersion_;
     updateListStale_ = true;
     // The list holds its objects alive: let go of them now, so that what is released is freed when it
     // always was. While the list is being walked it is let go of once the walk is over.
@@ -158,6 +159,7 @@ void Scene::destroy(GameObject& object) {
     if (object.destroyRequested_) return;
     object.destroyRequested_ = true;
     destroyPending_ = true;
+    ++structureVersion_;
 }
 
 void Scene::destroyChildren(Transform& transform) {

@@ -85,6 +85,11 @@ class Scene {
     // order getComponentsInChildren finds things in). Costs a walk up both; meant for rare reorderings.
     static bool comesBefore(const GameObject& a, const GameObject& b);
 
+    // Bumped whenever an object or a component is added, released or marked for destruction, or an object
+    // is switched on or off, re-parented or re-ordered among its siblings: what lays out the UI keeps its
+    // last result while this and the values it read stay the same.
+    std::uint64_t structureVersion() const { return structureVersion_; }
+
     // Root objects in sibling order (creation order unless reordered or re-rooted later).
     std::vector<GameObject*> roots() const;
     // First object active in the hierarchy with exactly this name, depth-first over the roots in order.
@@ -113,8 +118,12 @@ class Scene {
     void list(Component& component);
     void unlist(const Component& component);
     const std::vector<Component*>& listFor(ComponentKind kind) const;
-    void hierarchyChanged() { ++hierarchyVersion_; }
+    void hierarchyChanged() {
+        ++hierarchyVersion_;
+        ++structureVersion_;
+    }
     void componentsChanged();
+    void structureChanged() { ++structureVersion_; }
     void refreshUpdateList();
 
     std::vector<std::shared_ptr<GameObject>> objects_;  // creation order
@@ -126,6 +135,7 @@ class Scene {
     std::vector<std::vector<Component*>> listed_;
     // Bumped whenever an object is switched on or off or changes parent (GameObject caches its answer).
     std::uint64_t hierarchyVersion_ = 1;
+    std::uint64_t structureVersion_ = 1;
     // What updateComponents walks, kept while no object or component is added or released.
     struct UpdateEntry {
         std::shared_ptr<GameObject> object;

@@ -88,6 +88,7 @@ void Transform::setSiblingIndex(std::size_t index) {
     list.erase(std::remove(list.begin(), list.end(), this), list.end());
     index = std::min(index, list.size());
     list.insert(list.begin() + static_cast<std::ptrdiff_t>(index), this);
+    owner_->scene().structureChanged();
 }
 
 void Transform::setAsLastSibling() {

@@ -232,7 +232,13 @@ GameObject* PanelManager::objectAt(glm::vec2 screenPoint) const {
 }
 
 void PanelManager::updateLayout() {
-    if (GameObject* root = root_.get()) layoutUiTree(*root);
+    GameObject* root = root_.get();
+    if (!root) return;
+    // A frame in which nothing the layout reads changed keeps the last layout.
+    if (layoutWatch_.unchanged(*root)) return;
+    layoutUiTree(*root);
+    ++layoutPasses_;
+    layoutWatch_.record(*root);
 }
 
 void PanelManager::draw(DrawList& list) const {

@@ -18,6 +18,7 @@
 #include "platform/ui/sprite_atlas.h"
 #include "platform/ui/ui_canvas.h"
 #include "platform/ui/ui_input_router.h"
+#include "platform/ui/ui_layout_watch.h"
 
 namespace atelier {
 
@@ -93,6 +94,8 @@ class PanelManager {
     void setScreenSize(glm::ivec2 pixels);
     void routePointer(const PointerFrame& frame);
     void updateLayout();
+    // How many frames laid the UI out (a frame in which nothing it reads changed keeps the last layout).
+    std::uint64_t layoutPasses() const { return layoutPasses_; }
     void draw(DrawList& list) const;
     const UIInputRouter& input() const { return input_; }
     // What a press at this screen point would reach (the handler object, or the catching picture), or null.
@@ -114,6 +117,8 @@ class PanelManager {
     UIInputRouter input_;
     SpriteAtlasLibrary atlases_;
     ObjectRef root_;
+    UILayoutWatch layoutWatch_;
+    std::uint64_t layoutPasses_ = 0;
     ObjectRef camera_;
     std::map<int, ObjectRef> levelRoots_;
     std::map<std::string, Factory> factories_;

@@ -67,6 +67,8 @@ class RectTransform : public ComponentOf<RectTransform> {
     void getWorldCorners(glm::vec3 out[4]) const;
 
   private:
+    friend class UILayoutSignature;  // the layout watch compares the whole state, this offset included
+
     // Follows the parent: moves the local position by any change of the anchors' reference point.
     void sync() const;
     glm::vec2 anchorReference(const UIRect& parentRect) const;

@@ -4,10 +4,13 @@
 
 #include "support/headless_clock.h"
 
+#include <atomic>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/audio/audio_source.h"
+#include "platform/audio/recording_audio_device.h"
 #include "platform/engine/engine.h"
 
 namespace atelier {
@@ -75,6 +78,47 @@ TEST_F(AudioServiceTest, TheRecorderKeepsTimeWithTheSilentCopyAndNothingIsSynthe
     // Asked for by what plays it, the real clip is made.
     EXPECT_EQ(audio.clips().find("both_AudNor")->samples.size(), AudioClip::kDefaultRate / 5u);
     EXPECT_EQ(full, 1);
+}
+
+// A device that plays what it is given (the window's mixer), recording like the headless one.
+struct SamplePlayingDevice : RecordingAudioDevice {
+    bool playsSamples() const override { return true; }
+    VoiceId play(const AudioClipPtr& clip, bool loop, float volume) override {
+        given.push_back(clip);
+        return RecordingAudioDevice::play(clip, loop, volume);
+    }
+    std::vector<AudioClipPtr> given;
+};
+
+TEST_F(AudioServiceTest, PreparedMusicIsMadeOnAWorkerThreadOnlyWhereSamplesArePlayed) {
+    std::atomic<int> made{0};
+    std::thread::id madeOn;
+    audio.clips().add("long_AudBb", [&] {
+        madeOn = std::this_thread::get_id();
+        ++made;
+        AudioClip clip;
+        for (int i = 0; i < clip.sampleRate; ++i) clip.samples.push_back(static_cast<std::int16_t>(i * 7));
+        return clip;
+    }, [] { return AudioClip{}; });
+    // Headless: the recorder keeps time with the silent copy, the music is never made.
+    audio.prepare("long_AudBb");
+    audio.prepare("no_such_AudBb");
+    audio.playMusic("long_AudBb");
+    EXPECT_EQ(made.load(), 0);
+
+    // A device that plays samples: made ahead, away from the frame, once, with the same samples.
+    SamplePlayingDevice device;
+    engine.setAudioDevice(&device);
+    runSeconds(0.1);
+    audio.playMusic("long_AudBb");
+    audio.playMusic("long_AudBb");
+    EXPECT_EQ(made.load(), 1);
+    EXPECT_NE(madeOn, std::this_thread::get_id());
+    ASSERT_EQ(device.given.size(), 2u);
+    ASSERT_EQ(device.given[0]->samples.size(), static_cast<std::size_t>(AudioClip::kDefaultRate));
+    EXPECT_EQ(device.given[0]->samples[1000], static_cast<std::int16_t>(7000));
+    EXPECT_EQ(device.given[0], device.given[1]);
+    engine.setAudioDevice(nullptr);
 }
 
 TEST_F(AudioServiceTest, UnknownClipsPlayNothingAndHandlesStaySafe) {
