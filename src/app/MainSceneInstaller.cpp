@@ -18,7 +18,7 @@ std::unique_ptr<MainSceneServices> InstallMainScene(Engine& engine, const GameSe
     initScene.mainCamera = s->stage.mainCamera;
     s->timeLineFacade = std::make_unique<TimeLineFacade>(engine.scene());
     s->virtualCamera = std::make_unique<Module_VirtualCamera>(bus, engine.pointer(), *s->stage.virtualCameras,
-                                                              *s->stage.brain);
+                                                              *s->stage.brain, &engine.panels().input());
     life.bind(*s->virtualCamera);
 
     s->modelFacade = std::make_unique<ModelFacade>(bus);
@@ -83,7 +83,8 @@ std::unique_ptr<MainSceneServices> InstallMainScene(Engine& engine, const GameSe
     life.bind(*s->furnitureCreate);
 
     life.bind(*s->controller);
-    s->inputHandler = std::make_unique<PlayerInputHandler>(*s->inputState, engine.pointer());
+    s->inputHandler =
+        std::make_unique<PlayerInputHandler>(*s->inputState, engine.pointer(), &engine.panels().input());
     life.bind(*s->inputHandler);
 
     s->screenshot = std::make_unique<Module_Screenshot>(levelFacade, engine.graphics());

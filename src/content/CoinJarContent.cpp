@@ -8,6 +8,7 @@
 
 #include "content/ContentArt.h"
 #include "platform/render/mesh_builders.h"
+#include "platform/render/renderer.h"
 #include "platform/resources/content_registry.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
@@ -76,8 +77,13 @@ GameObject& buildCoinJar(Resources&, Scene& templates) {
     root.addComponent<RectTransform>().sizeDelta = {0.0f, 0.0f};
     GameObject& model = templates.createObject("Jar", &root.transform());
     model.addComponent<RectTransform>().sizeDelta = {0.0f, 0.0f};
-    static const std::shared_ptr<const Mesh> mesh = jarMesh();
-    model.addComponent<UIMeshGraphic>().mesh = mesh;
+    // Its colours are the mesh's own, lit like the stage's props; both sides of the glass show.
+    static const std::shared_ptr<Mesh> mesh = jarMesh();
+    auto look = toon(Color::white(), propLook());
+    look->setFloat("_Cull", 0.0f);
+    model.addComponent<MeshRenderer>(mesh, std::move(look));
+    model.addComponent<UIMeshGraphic>();
+    UIMeshGraphic::TakeOver(model);
     return root;
 }
 

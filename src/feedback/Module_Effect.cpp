@@ -109,8 +109,7 @@ Transform* Module_Effect::CreateScissor() {
 void Module_Effect::OnEffectUnlock(const Event_Effect_Unlock& message) {
     UIEffectPanel* panel = EffectPanel();
     if (!panel || !panel->root()) return;
-    GameObject* effect =
-        _effectLoader.instantiate("Effect_Unlock", _services.scene, &panel->root()->transform());
+    GameObject* effect = _effectLoader.instantiate("Effect_Unlock", _services.scene, &SparkleParent(*panel));
     if (!effect) return;
     effect->transform().setPosition(message.m_Pos);
     effect->transform().setLocalScale({400.0f, 400.0f, 400.0f});
@@ -118,6 +117,15 @@ void Module_Effect::OnEffectUnlock(const Event_Effect_Unlock& message) {
     _timers.after(kUnlockSeconds, [sparkle = ObjectRef(effect)] {
         if (GameObject* object = sparkle.get()) object->scene().destroy(*object);
     });
+}
+
+Transform& Module_Effect::SparkleParent(UIEffectPanel& effectPanel) const {
+    // The sparkle shows over the screen that asked for it (the store's cell, the lottery's box): the
+    // front-most open screen under the overlays (ads, loading, the coin counter), drawn after its content.
+    const std::vector<UIPanel*> panels = _services.panels.panelsBackToFront();
+    for (auto it = panels.rbegin(); it != panels.rend(); ++it)
+        if ((*it)->level() < UILevel::Forward && (*it)->root()) return (*it)->root()->transform();
+    return effectPanel.root()->transform();
 }
 
 UIEffectPanel* Module_Effect::EffectPanel() const {

@@ -62,6 +62,7 @@ class Module_Effect : public IInitializable, public IDisposable {
     Transform* CreateScissor();
     void OnEffectUnlock(const Event_Effect_Unlock& message);
     UIEffectPanel* EffectPanel() const;
+    Transform& SparkleParent(UIEffectPanel& effectPanel) const;
     void Run(Routine routine);
 
     Services _services;

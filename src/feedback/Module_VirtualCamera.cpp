@@ -2,6 +2,7 @@
 
 #include "platform/camera/virtual_camera.h"
 #include "platform/scene/game_object.h"
+#include "platform/ui/ui_input_router.h"
 #include "shared/events/ResourceEvents.h"
 
 namespace atelier {
@@ -12,8 +13,8 @@ constexpr float kPixelsPerAxisUnit = 1000.0f;
 }  // namespace
 
 Module_VirtualCamera::Module_VirtualCamera(EventBus& bus, IPointerDevice& pointer, Transform& cameraRoot,
-                                           CameraBrain& brain)
-    : _bus(bus), _pointer(pointer), _cameraRoot(cameraRoot), _brain(brain) {}
+                                           CameraBrain& brain, const UIInputRouter* ui)
+    : _bus(bus), _pointer(pointer), _ui(ui), _cameraRoot(cameraRoot), _brain(brain) {}
 
 void Module_VirtualCamera::Initialize() {
     _subscription = _bus.subscribe<Event_CameraChange>(
@@ -31,7 +32,7 @@ void Module_VirtualCamera::Initialize() {
 void Module_VirtualCamera::Tick() {
     // Runs before the brain reads the axes this frame: the movement is this frame's.
     const PointerFrame& frame = _pointer.current();
-    const bool touching = frame.isDown || frame.wentDown;
+    const bool touching = (frame.isDown || frame.wentDown) && !(_ui && _ui->pressIsOnUi());
     _touchDelta = (touching && _touching) ? frame.position - _lastTouch : glm::vec2(0.0f, 0.0f);
     _touching = touching;
     _lastTouch = frame.position;

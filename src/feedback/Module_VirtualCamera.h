@@ -11,11 +11,15 @@
 
 namespace atelier {
 
+class UIInputRouter;
+
 // Switches the stage between its preset virtual cameras (children of the camera root, in CameraType order)
-// on Event_CameraChange, and feeds finger drags to the camera system as its look input.
+// on Event_CameraChange, and feeds finger drags to the camera system as its look input (not those of a press
+// the UI took).
 class Module_VirtualCamera : public IInitializable, public ITickable, public IDisposable {
   public:
-    Module_VirtualCamera(EventBus& bus, IPointerDevice& pointer, Transform& cameraRoot, CameraBrain& brain);
+    Module_VirtualCamera(EventBus& bus, IPointerDevice& pointer, Transform& cameraRoot, CameraBrain& brain,
+                         const UIInputRouter* ui = nullptr);
 
     void Initialize() override;
     void Tick() override;
@@ -32,6 +36,7 @@ class Module_VirtualCamera : public IInitializable, public ITickable, public IDi
 
     EventBus& _bus;
     IPointerDevice& _pointer;
+    const UIInputRouter* _ui;
     Ref<Transform> _cameraRoot;
     Ref<CameraBrain> _brain;
     Disposable _subscription;

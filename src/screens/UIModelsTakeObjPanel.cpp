@@ -26,6 +26,8 @@ constexpr float kReelSpinSpeed = 10.0f;
 constexpr float kReelSlowSpeed = 1.0f;
 constexpr float kReelSlowEnough = 1.2f;
 constexpr float kHighlightHiddenX = -5000.0f;
+// Get's face while the screen takes no presses: greyed.
+constexpr Color kGetOff{0.6f, 0.62f, 0.66f, 1.0f};
 
 }  // namespace
 
@@ -128,6 +130,9 @@ void UIModelsTakeObjPanel::SetNowChooseIndex(int index) {
 
 void UIModelsTakeObjPanel::SetInput(bool enabled) {
     if (CanvasGroup* group = m_mainCanvasGroup.get()) group->interactable = enabled;
+    // While the screen takes no presses (the ad, the spin, the way out), Get does not look pressable.
+    if (Button* get = Btn_Get.get())
+        if (auto* face = get->gameObject().getComponent<Image>()) face->color = enabled ? Color::white() : kGetOff;
 }
 
 void UIModelsTakeObjPanel::M_onGet() {

@@ -27,8 +27,9 @@ void buildOfferReel(GameObject& root, SpriteAtlas& atlas) {
     placeUi(frame, kMiddle, {236, 210}, kOfferReelAt);
     addSlicedBackground(frame, atlas.GetSprite("Reel_Frame"));
 
+    // The mask is the selection window itself: the cards before and after the one in it stay hidden.
     GameObject& window = createUiObject(frame, "Viewport");
-    placeUi(window, kMiddle, {200, 150}, {0, 0});
+    placeUi(window, kMiddle, {150, kOfferItemSpacing}, {0, 0});
     window.addComponent<RectMask>();
     GameObject& reel = createUiObject(window, "ItemImage");
     placeUi(reel, kMiddle, {0, 0}, {0, kOfferItemSpacing * 0.5f});

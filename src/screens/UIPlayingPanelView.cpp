@@ -56,7 +56,9 @@ void buildTitle(GameObject& root, SpriteAtlas& atlas) {
     s.minValue = 0.0f;
     s.maxValue = 100.0f;
     s.fillRect = Ref<RectTransform>(fill.getComponent<RectTransform>());
-    addCaption(slider, "Tex_Process", "0%", 32, {1.0f, 0.5f}, {110, 44}, {58, 2}, kCaption);
+    // The share done, on the bar itself, in a colour that reads on the fill and on the empty track alike.
+    addCaption(slider, "Tex_Process", "0%", 28, kMiddle, {120, 38}, {0, 1},
+               {.color = Color::fromBytes(140, 40, 88), .wrap = false});
 }
 
 void buildOrder(GameObject& root, SpriteAtlas& atlas) {

@@ -17,9 +17,9 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
-#include "platform/ui/raw_image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/sprite_atlas.h"
+#include "platform/ui/ui_mesh_graphic.h"
 #include "screens/ButtonSound.h"
 #include "screens/HandOnScreens.h"
 #include "screens/UIUnlockPanelData.h"
@@ -55,8 +55,7 @@ UIUnlockPanel::UIUnlockPanel(Engine& engine, Resources& resources, LevelShowInde
       _specialEvent(specialEvent),
       // The pop of the object: past full size, then settling.
       n_3dObjCurve({{0.0f, 0.0f, 0.0f, 2.6f}, {0.7f, 1.12f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f, 0.0f}}),
-      _adLoading(engine.timers()),
-      _model(engine) {}
+      _adLoading(engine.timers()) {}
 
 UIUnlockPanel::~UIUnlockPanel() {
     _life.End();
@@ -75,7 +74,6 @@ void UIUnlockPanel::OnInit() {
     Img_AdsLoading = Ref<Image>(find<Image>("Img_AdsLoading"));
     Point_3dNewObj = Ref<RectTransform>(find<RectTransform>("Point_3dNewObj"));
     Turntable = Ref<RectTransform>(find<RectTransform>("Turntable"));
-    Img_3dView = Ref<RawImage>(find<RawImage>("Img_3dView"));
     Btn_Get = Ref<Button>(find<Button>("Btn_Get"));
     Btn_Lose = Ref<Button>(find<Button>("Btn_Lose"));
     m_mainCanvasGroup = Ref<CanvasGroup>(&root()->addComponent<CanvasGroup>());
@@ -117,7 +115,6 @@ void UIUnlockPanel::M_setObject(const SpritePtr& sprite) {
 
     _modelShown = m_couldActiveName && M_create3dObject();
     if (Image* picture = Img_NewObj.get()) picture->gameObject().setActive(!_modelShown);
-    if (RawImage* view = Img_3dView.get()) view->gameObject().setActive(_modelShown);
 
     // The light rays turn slowly against the clock.
     _engine.timers().everyFrame([light = Img_Light] {
@@ -146,7 +143,8 @@ bool UIUnlockPanel::M_create3dObject() {
     t.setLocalPosition(object->m_PosOnUI);
     t.setLocalEulerAngles(object->m_RotOnUI);
     t.setLocalScale(object->m_ScaOnUI);
-    UIModelOnScreen::PutOnUiLayer(*copy);
+    // The turntable's graphic shows it; the stage's cameras never draw it.
+    UIMeshGraphic::TakeOver(*copy);
     turntable->transform().setLocalRotation(glm::identity<Quaternion>());
     _engine.timers().everyFrame([table = Turntable] {
         if (RectTransform* spin = table.get()) {
@@ -154,7 +152,6 @@ bool UIUnlockPanel::M_create3dObject() {
             st.setLocalRotation(st.localRotation() * unlockTurnAbout({0, 1, 0}, kModelDegreesPerFrame));
         }
     }) | addTo(m_mainDisposale);
-    _model.Start(Img_3dView, *root());
     return true;
 }
 
@@ -291,7 +288,6 @@ void UIUnlockPanel::OnClose() {
             _unlockObjFacade.M_LoseObjWithProgressBar();
     }
     m_mainDisposale.clear();
-    _model.Stop();
     _adLoading.Stop();
     _engine.bus().publish(Event_SDK_StopJudgeRewardAdState{});
     if (Button* lose = Btn_Lose.get()) _engine.tweens().killTarget(&lose->transform());

@@ -9,7 +9,6 @@
 #include "platform/ui/sprite.h"
 #include "screens/AdLoadingSpinner.h"
 #include "screens/ScreenLifetime.h"
-#include "screens/UIModelOnScreen.h"
 #include "shared/records/AdsTypes.h"
 
 namespace atelier {
@@ -22,7 +21,6 @@ class Image;
 class LevelFacade;
 class LevelShowIndex;
 class Module_SpecialEvent;
-class RawImage;
 class RectTransform;
 class Resources;
 class SpriteAtlas;
@@ -81,14 +79,12 @@ class UIUnlockPanel : public UIPanel {
 
     Ref<Image> Title, Img_Name, Img_Light, Img_NewObj, Img_AdsLoading;
     Ref<RectTransform> Point_3dNewObj, Turntable;
-    Ref<RawImage> Img_3dView;
     Ref<Button> Btn_Get, Btn_Lose;
     AnimationCurve n_3dObjCurve;
 
     Ref<CanvasGroup> m_mainCanvasGroup;
     CompositeDisposable m_mainDisposale;
     AdLoadingSpinner _adLoading;
-    UIModelOnScreen _model;
     std::shared_ptr<SpriteAtlas> m_spriteAtlas;
     std::string _id;
     bool _set = false;

@@ -4,10 +4,10 @@
 #include "platform/scene/game_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
-#include "platform/ui/raw_image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/sprite_atlas.h"
 #include "platform/ui/text.h"
+#include "platform/ui/ui_mesh_graphic.h"
 #include "platform/ui/ui_builder.h"
 #include "screens/PanelViewParts.h"
 #include "screens/UIUnlockPanel.h"
@@ -22,14 +22,11 @@ void buildUnlockObject(GameObject& root, const std::shared_ptr<SpriteAtlas>& atl
     addPicture(root, "Img_Light", spriteOf(atlas, "UnlockLight"), kMiddle, {820, 820}, kUnlockObjectAt);
     GameObject& anchor = createUiObject(root, "Point_3dNewObj");
     placeUi(anchor, kMiddle, kUnlockObjectSize, kUnlockObjectAt);
-    // The picture of anything but a tool, and the tool's model as its own camera sees it; the model turns
-    // on the turntable.
+    // The picture of anything but a tool; a tool's model turns on the turntable, which shows it.
     addPicture(anchor, "Img_NewObj", nullptr, kMiddle, {300, 300}).preserveAspect = true;
-    addTexturePicture(anchor, "Img_3dView", nullptr, kMiddle, kUnlockObjectSize)
-        .gameObject()
-        .setActive(false);
     GameObject& turntable = createUiObject(anchor, "Turntable");
     placeUi(turntable, kMiddle, kUnlockObjectSize);
+    turntable.addComponent<UIMeshGraphic>();
 }
 
 void buildUnlockButtons(GameObject& root, const std::shared_ptr<SpriteAtlas>& atlas) {

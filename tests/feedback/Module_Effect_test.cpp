@@ -13,6 +13,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/particles/particle_system.h"
 #include "platform/routine/routine_runner.h"
+#include "platform/ui/ui_test_support.h"
 #include "save/Module_DataSave.h"
 #include "screens/UIEffectPanel.h"
 #include "shared/events/FeedbackEvents.h"
@@ -116,13 +117,23 @@ TEST_F(ModuleEffectTest, SuccessAndScissorReturnTheirNewEffects) {
     EXPECT_EQ(effect->Create(static_cast<Module_Effect::EffectType>(7), 0.0f), nullptr);
 }
 
+// The sparkle shows over the screen that asked for it (a lottery's box, the store's cell), not under it.
 TEST_F(ModuleEffectTest, TheUnlockSparkleAppearsWhereAskedAndIsGoneTwoSecondsLater) {
+    h.engine.panels().registerPanel("AskingScreen", [] {
+        return std::make_unique<testing::ScriptedPanel>(
+            [](UIPanel& screen) { addFullImage(*screen.root(), "Img_Bg", Color::white()); });
+    });
+    UIPanel* asking = h.engine.panels().open("AskingScreen", UILevel::PopUI);
+    ASSERT_NE(asking, nullptr);
+    h.frames(1);
     Event_Effect_Unlock unlock;
     unlock.m_Pos = panel->Effect_Success()->transform().position() + glm::vec3(50.0f, -30.0f, 0.0f);
     h.engine.bus().publish(unlock);
     GameObject* sparkle = h.engine.scene().find("Effect_Unlock");
     ASSERT_NE(sparkle, nullptr);
-    EXPECT_EQ(sparkle->transform().parent(), &panel->root()->transform());
+    Transform& screen = asking->root()->transform();
+    EXPECT_EQ(sparkle->transform().parent(), &screen) << "on the front screen under the overlays";
+    EXPECT_EQ(&screen.child(screen.childCount() - 1), &sparkle->transform()) << "drawn over its picture";
     const glm::vec3 at = sparkle->transform().position();
     EXPECT_NEAR(glm::distance(at, unlock.m_Pos), 0.0f, 1e-3f);
     EXPECT_EQ(sparkle->transform().localScale(), glm::vec3(400.0f));

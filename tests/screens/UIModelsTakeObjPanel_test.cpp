@@ -4,6 +4,8 @@
 
 #include "meta/UnlockObjFacade.h"
 #include "platform/ui/canvas_group.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "screens/UIModelsTakeObjPanel.h"
 #include "screens/reward_screens_support.h"
@@ -105,6 +107,30 @@ TEST(UIModelsTakeObjPanel, TheReelAlwaysStopsOnThePrizeWhichIsThenTaken) {
     }
 }
 
+// While the reel spins the screen takes no presses, and Get looks it; the reel is seen only through the
+// selection window, so the cards before and after the one in it never show around it.
+TEST(UIModelsTakeObjPanel, WhileTheReelSpinsGetLooksOffAndOnlyTheWindowShowsTheReel) {
+    SalesmanOffer o;
+    o.h.advance(0.5);
+    const Image* getFace = o.panel()->find<Image>("Btn_Get");
+    ASSERT_TRUE(getFace);
+    EXPECT_EQ(getFace->color, Color::white());
+    ASSERT_TRUE(o.h.tap("Btn_Get"));
+    o.watchAd();
+    o.h.frames(5);
+    ASSERT_TRUE(o.panel()->Lotterying());
+    EXPECT_FALSE(o.inputOn());
+    EXPECT_LT(getFace->color.g, 0.8f) << "greyed while it cannot be pressed";
+
+    glm::vec3 mask[4], window[4];
+    o.panel()->find<RectTransform>("Roulettist/Viewport")->getWorldCorners(mask);
+    o.panel()->find<RectTransform>("Roulettist/Border/Img_Window")->getWorldCorners(window);
+    EXPECT_GE(mask[0].x, window[0].x - 0.01f);
+    EXPECT_GE(mask[0].y, window[0].y - 0.01f);
+    EXPECT_LE(mask[2].x, window[2].x + 0.01f);
+    EXPECT_LE(mask[2].y, window[2].y + 0.01f);
+}
+
 // A missing ad or one closed early leaves the offer as it was, with the finger working again.
 TEST(UIModelsTakeObjPanel, AnAdThatFailsLeavesTheOfferAsItWas) {
     for (const char* ads : {"no-fill", "close-early", "fail-display"}) {
@@ -115,6 +141,7 @@ TEST(UIModelsTakeObjPanel, AnAdThatFailsLeavesTheOfferAsItWas) {
         o.watchAd();
         ASSERT_TRUE(o.panel());
         EXPECT_TRUE(o.inputOn());
+        EXPECT_EQ(o.panel()->find<Image>("Btn_Get")->color, Color::white()) << "Get is lit again";
         EXPECT_FALSE(o.panel()->Lotterying());
         EXPECT_EQ(o.salesmanOut(), 0);
         o.h.advance(2.5);

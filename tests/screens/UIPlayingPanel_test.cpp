@@ -95,6 +95,18 @@ TEST(UIPlayingPanel, ProgressBarFollowsProcess) {
         EXPECT_EQ(s.panel->find<Text>("Tex_Process")->text, step.text);
     }
     EXPECT_FLOAT_EQ(bar->getComponent<Slider>()->value(), 100.0f);
+
+    // The label is drawn on its bar, "100%" included, not past the bar's end.
+    s.h.frames(1);
+    const Text* label = s.panel->find<Text>("Tex_Process");
+    glm::vec3 barCorners[4], labelCorners[4];
+    bar->getComponent<RectTransform>()->getWorldCorners(barCorners);
+    label->gameObject().getComponent<RectTransform>()->getWorldCorners(labelCorners);
+    const float labelMiddle = 0.5f * (labelCorners[0].x + labelCorners[2].x);
+    EXPECT_GT(labelMiddle - 0.5f * label->preferredWidth(), barCorners[0].x);
+    EXPECT_LT(labelMiddle + 0.5f * label->preferredWidth(), barCorners[2].x);
+    EXPECT_GT(labelCorners[0].y, barCorners[0].y - 1.0f);
+    EXPECT_LT(labelCorners[2].y, barCorners[2].y + 1.0f);
 }
 
 // In every step but the four the player ends at will, a met goal moves the level on at once.
