@@ -8,6 +8,7 @@
 #include "platform/scene/game_object.h"
 #include "platform/tween/transform_tweens.h"
 #include "platform/tween/tween_manager.h"
+#include "steps/ToolHolder.h"
 
 namespace atelier {
 
@@ -35,13 +36,8 @@ PaintableSurface* MakePaintable(Transform& piece, int layer) {
 }
 
 void SlideToolsIn(TweenManager& tweens, Transform& holder) {
-    tweens.killTarget(&holder);
-    holder.gameObject().setActive(true);
-    holder.setLocalRotation(glm::identity<Quaternion>());
-    holder.setLocalScale(Vector3(1.0f));
-    Vector3 at = holder.localPosition();
-    at.x = 1.0f;
-    holder.setLocalPosition(at);
+    PutToolHolderAtRest(tweens, holder);
+    holder.setLocalPosition(Vector3(1.0f, 0.0f, 0.0f));
     tweens.start(moveLocalX(holder, 0.0f, 0.2));
 }
 

@@ -7,6 +7,7 @@
 #include "level/Module_Controller.h"
 #include "level/StepTable.h"
 #include "platform/scene/scene.h"
+#include "steps/ToolHolder.h"
 #include "steps/cut/CutTimeLineCreate.h"
 #include "steps/cut/PlayProcessState_Cut.h"
 
@@ -15,9 +16,11 @@ namespace {
 
 class CutConstruction : public IStepConstruction {
   public:
-    explicit CutConstruction(CutTimeLineCreate& create) : _create(create) {}
+    CutConstruction(CutTimeLineCreate& create, TweenManager& tweens) : _create(create), _tweens(tweens) {}
     void Build(const StepBuildContext& context) override {
         ShowModelAndClearTools(context, "cutting");
+        // The swings turn the holder about the world origin: an earlier step may have slid it aside.
+        if (context.controlObjs) PutToolHolderAtRest(_tweens, *context.controlObjs);
         // Without timelines the step still starts: it says so in the log and lets the level go on.
         _create.CreateCutTimeLine(context.controlObjs);
         context.controller.ChangeState(PlayProcessStates::Cut);
@@ -25,6 +28,7 @@ class CutConstruction : public IStepConstruction {
 
   private:
     CutTimeLineCreate& _create;
+    TweenManager& _tweens;
 };
 
 // The level's current step is a cut and the cutting state has started (before it starts, the state left
@@ -98,7 +102,7 @@ std::unique_ptr<IPlayProcessStateKindFactory> CutStep::MakeFactory(const StepSer
 }
 
 std::unique_ptr<IStepConstruction> CutStep::MakeConstruction(const StepServices& s) const {
-    return std::make_unique<CutConstruction>(TimeLineCreate(s));
+    return std::make_unique<CutConstruction>(TimeLineCreate(s), s.tweens);
 }
 
 const IStepBot* CutStep::Bot() const {

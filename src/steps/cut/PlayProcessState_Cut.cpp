@@ -272,6 +272,9 @@ Routine PlayProcessState_Cut::PauseIE() {
     const int count = static_cast<int>(points.size());
     const int n = std::min(PointsPassed() + (needAddOneIndex ? 1 : 0), count);
     const float clock = _timeLine.Time();
+    // Past the last line the garment is cut: the closing stretch plays on by itself and ends the step,
+    // rather than stopping short of the end with nothing left on the garment to cut.
+    if (_baseSpeed != 0.0f && PointsPassed() == count) co_return;
     _playSpeed = 0.0f;
 
     bool forced = false;

@@ -21,8 +21,8 @@ using testing::GameHarness;
 
 constexpr glm::vec2 kCentre{360.0f, 640.0f};
 
-struct CutStepTest : ::testing::Test {
-    explicit CutStepTest(GameSettingsInstaller settings = LoadGameSettings(ShippedDataFolder()))
+struct CutPlayer {
+    explicit CutPlayer(GameSettingsInstaller settings = LoadGameSettings(ShippedDataFolder()))
         : h(std::move(settings)) {}
 
     // Level 1 is played with these steps; the game is run until the cut has started.
@@ -58,6 +58,10 @@ struct CutStepTest : ::testing::Test {
     Module_DataInGame* data = nullptr;
     TimeLineFacade* timeLine = nullptr;
     std::vector<TimeLineConfig::SinglePointInfo> points;
+};
+
+struct CutStepTest : ::testing::Test, CutPlayer {
+    using CutPlayer::CutPlayer;
 };
 
 TEST_F(CutStepTest, NothingMovesUntilTheFingerIsDownAndTheSwingHasArrived) {
@@ -111,6 +115,30 @@ TEST_F(CutStepTest, AReleaseJustBeforeALinesEndLetsTheLineFinish) {
     letGo(1.5);
     EXPECT_GE(clock(), point(0).EndTime);  // the line ran to its end by itself
     EXPECT_LT(clock(), point(1).Time);      // and stopped there
+}
+
+// Letting go near the last line's end, just before it (the line finishes by itself) or in the closing stretch
+// after it: the cut ends all the same. The player is not left before a garment with no line left on it,
+// told to cut along the dashed line, waiting for a press nothing asks for.
+TEST(CutLastLine, ALetGoAroundTheLastLinesEndStillEndsTheCut) {
+    for (const int cloth : {1, 2, 5, 6})
+        for (const float grace : {-0.9f, -0.2f, 0.5f, 2.0f}) {
+            CutPlayer t;
+            t.bootWith("1,4+1+1_2_3", cloth);
+            const float ignore = t.h.game->settings().m_PlayProcessSettings.cutSettings.IgnoreTime;
+            const std::size_t lines =
+                t.timeLine->TimeLineObjIndexChoose(TimeLineObjIndex::TimeLineType::Avatar)->StartInfos().size();
+            ASSERT_GE(lines, 1u);
+            const float lastEnd = t.point(lines - 1).EndTime;
+            t.h.press(kCentre);
+            const double end = t.h.engine.clock().time() + 60.0;
+            while (t.clock() < lastEnd + ignore * grace && t.h.engine.clock().time() < end) t.h.frames(1);
+            ASSERT_FALSE(t.h.find("Event_GameProcessNext"));
+            t.letGo(5.0);
+            EXPECT_TRUE(t.h.find("Event_GameProcessNext"))
+                << "garment " << cloth << ", let go " << grace << " grace times after the last line's end: the cut stands at "
+                << t.data->Process.value() << " %";
+        }
 }
 
 TEST_F(CutStepTest, HoldingToTheEndCutsTheGarmentAndTheLevelGoesOn) {
