@@ -171,6 +171,15 @@ GarmentBuild garmentPieces(const Design& d, const UnfinishedCloth& cloth, bool f
             main.parts.push_back({tube(arm.points, arm.radii, 14, false), armBones(side)});
             main.parts.push_back({shoulderCap(side, 0.014f), armBones(side)});
         }
+    // A strapped top's straps are cut from the same cloth: islands of the main piece, so they take its paint.
+    if (finished && d.top == Top::Strap)
+        for (char side : {'L', 'R'}) {
+            const float x = side == 'L' ? -1.0f : 1.0f;
+            auto strap =
+                tube({{0.075f * x, 1.29f, 0.08f}, {0.09f * x, 1.37f, 0.0f}, {0.075f * x, 1.29f, -0.07f}},
+                     {0.008f, 0.008f, 0.008f}, 8, true);
+            main.parts.push_back({strap, torsoBones()});
+        }
     out.painted.push_back(main);
 
     if (d.bottom != Bottom::DressSkirt) {
@@ -195,7 +204,15 @@ GarmentBuild garmentPieces(const Design& d, const UnfinishedCloth& cloth, bool f
         out.painted.push_back(bottom);
     }
 
-    // Shoes always; belts and straps on finished garments only.
+    // The waist band of a finished garment is a piece of its own, in the accent colour; it takes paint and
+    // print like the rest. Its small texture gives it about the main piece's texels per square metre.
+    if (finished && d.belt) {
+        auto belt = loft(torsoSections(0.024f, 1.035f, 1.075f), 32, false, false);
+        auto beltMaterial = toonTextured(printTexture(Print::Plain, hex(d.accent), hex(d.accent), 32),
+                                         Color::white(), look);
+        out.painted.push_back({"Belt", {{belt, torsoBones()}}, beltMaterial});
+    }
+    // Shoes, which no step changes.
     Piece shoes{"Shoes", {}, toon(hex(d.shoes), clothLook())};
     for (char side : {'L', 'R'}) {
         const float x = side == 'L' ? -1.0f : 1.0f;
@@ -204,34 +221,45 @@ GarmentBuild garmentPieces(const Design& d, const UnfinishedCloth& cloth, bool f
         shoes.parts.push_back({shoe, legBones(side)});
     }
     out.trims.push_back(shoes);
-    if (finished && d.belt) {
-        auto belt = loft(torsoSections(0.024f, 1.035f, 1.075f), 32, false, false);
-        out.trims.push_back({"Belt", {{belt, torsoBones()}}, toon(hex(d.accent), clothLook())});
-    }
-    if (finished && d.top == Top::Strap)
-        for (char side : {'L', 'R'}) {
-            const float x = side == 'L' ? -1.0f : 1.0f;
-            auto strap =
-                tube({{0.075f * x, 1.29f, 0.08f}, {0.09f * x, 1.37f, 0.0f}, {0.075f * x, 1.29f, -0.07f}},
-                     {0.008f, 0.008f, 0.008f}, 8, true);
-            out.trims.push_back({side == 'L' ? "Strap_L" : "Strap_R", {{strap, torsoBones()}}, mainMaterial});
-        }
     return out;
+}
+
+float surfaceArea(const Mesh& mesh) {
+    float area = 0.0f;
+    for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        const Vector3 a = mesh.positions[mesh.indices[i]], b = mesh.positions[mesh.indices[i + 1]],
+                      c = mesh.positions[mesh.indices[i + 2]];
+        area += 0.5f * glm::length(glm::cross(b - a, c - a));
+    }
+    return area;
 }
 
 // Gives every part of a painted piece its own island of the texture, so that painting one part never shows on
 // another: the first (the body of the garment) takes the left three fifths, the others share the rest, one
-// above the other, with a gap between islands for the painter's padding.
+// above the other, with a gap between islands for the painter's padding. An island's height follows its
+// part's surface, so a texel stands for about as much cloth everywhere and a thin strap counts for little
+// in the painted share (never less than a few texels, never more than the column holds).
 void layOutIslands(std::vector<SkinPart>& parts) {
     if (parts.size() < 2) return;
-    constexpr float kGap = 0.02f;
-    const std::size_t others = parts.size() - 1;
+    constexpr float kGap = 0.02f, kMainWidth = 0.6f - 1.5f * kGap, kSideWidth = 0.4f - 1.5f * kGap;
+    constexpr float kLeastHeight = 0.03f;
+    const float mainHeight = 1.0f - 2.0f * kGap;
+    const float texturePerArea = kMainWidth * mainHeight / std::max(surfaceArea(*parts[0].mesh), 1e-6f);
+    std::vector<float> heights;
+    float column = 0.0f;
+    for (std::size_t i = 1; i < parts.size(); ++i) {
+        heights.push_back(std::max(kLeastHeight, surfaceArea(*parts[i].mesh) * texturePerArea / kSideWidth));
+        column += heights.back();
+    }
+    const float room = 1.0f - kGap * static_cast<float>(parts.size());
+    const float fit = std::min(1.0f, room / column);
+    float y = kGap;
     for (std::size_t i = 0; i < parts.size(); ++i) {
-        Vector2 origin(kGap, kGap), size(0.6f - 1.5f * kGap, 1.0f - 2.0f * kGap);
+        Vector2 origin(kGap, kGap), size(kMainWidth, mainHeight);
         if (i > 0) {
-            const float height = (1.0f - kGap) / static_cast<float>(others);
-            origin = {0.6f + 0.5f * kGap, kGap + height * static_cast<float>(i - 1)};
-            size = {0.4f - 1.5f * kGap, height - kGap};
+            origin = {0.6f + 0.5f * kGap, y};
+            size = {kSideWidth, heights[i - 1] * fit};
+            y += size.y + kGap;
         }
         for (Vector2& uv : parts[i].mesh->uvs)
             uv = origin + glm::clamp(uv, Vector2(0.0f), Vector2(1.0f)) * size;

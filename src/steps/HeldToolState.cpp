@@ -1,5 +1,7 @@
 #include "steps/HeldToolState.h"
 
+#include <algorithm>
+
 #include <spdlog/spdlog.h>
 
 #include "character/ModelFacade.h"
@@ -19,6 +21,7 @@
 #include "shared/events/ResourceEvents.h"
 #include "shared/events/StepEvents.h"
 #include "shared/settings/Module_LayerIndex.h"
+#include "steps/HoldFraming.h"
 
 namespace atelier {
 
@@ -40,6 +43,7 @@ bool HeldToolState::ToolHeld() const {
 void HeldToolState::StartHeldTool(PlayProcessStates kind, const char* title, glm::vec3 rest,
                                   const Tool& tool) {
     _painter = &tool.painter;
+    _cloths = &tool.cloths;
     _grabbed = tool.grabbed;
     _shaken = tool.shaken;
     _root = tool.root;
@@ -98,10 +102,32 @@ void HeldToolState::OnPress() {
         _clickObj = _grabbed;
         OnGrab();
         bus().publish(Event_ChooseGroupClickState{false});
+        FrameHoldView();
         bus().publish(Event_CameraChange{CameraType::Game_FocusWomanHold, 0.3f});
     } else if (ModelView* view = m_modelView.get()) {
         _clickObj = Ref<Transform>(&view->M_SelfTransform());
     }
+}
+
+// The hold view is framed on the garment as it stands now, so its whole length is in the tool's reach.
+void HeldToolState::FrameHoldView() {
+    Transform* hold = _play.holdView.get();
+    ModelView* view = m_modelView.get();
+    Camera* camera = _play.camera.get();
+    if (!hold || !view || !camera || !_cloths) return;
+    std::vector<Transform*> pieces;
+    for (const Ref<Transform>& piece : *_cloths)
+        if (piece) pieces.push_back(piece.get());
+    HoldFraming framing;
+    framing.touchOffset = _painter->touchOffset.y / static_cast<float>(std::max(1, Screen::height()));
+    atelier::FrameHoldView(*hold, pieces, view->M_SelfTransform(), *camera, framing);
+}
+
+Ref<Transform> HoldViewOf(const StepServices& s) {
+    Transform* cameras = s.virtualCameras.get();
+    const auto index = static_cast<std::size_t>(CameraType::Game_FocusWomanHold);
+    if (!cameras || cameras->childCount() <= index) return {};
+    return Ref<Transform>(&cameras->child(index));
 }
 
 void HeldToolState::DragModel(float degreesPerPixelSecond) {

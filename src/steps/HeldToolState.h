@@ -56,12 +56,15 @@ class HeldToolState : public PlayProcessState {
         PlayerInputState& input;
         Module_Effect& effect;
         Ref<Camera> camera;
+        Ref<Transform> holdView;  // the camera preset shown while the tool is held
     };
-    // What the kind works with: its painter, the counters on the garment, the part the finger grabs, the
-    // model of the tool that shakes, and the tool's root (whose parent, the tool holder, slides away).
+    // What the kind works with: its painter, the counters on the garment, the garment's pieces it works on
+    // (the hold view frames them), the part the finger grabs, the model of the tool that shakes, and the
+    // tool's root (whose parent, the tool holder, slides away).
     struct Tool {
         ScreenHitPainter& painter;
         const std::vector<std::shared_ptr<ChangeCounter>>& counters;
+        const std::vector<Ref<Transform>>& cloths;
         Ref<Transform> grabbed;
         Ref<Transform> shaken;
         Ref<Transform> root;
@@ -97,9 +100,11 @@ class HeldToolState : public PlayProcessState {
   private:
     void OnPress();
     void OnRelease();
+    void FrameHoldView();
     void Shake();
 
     ScreenHitPainter* _painter = nullptr;
+    const std::vector<Ref<Transform>>* _cloths = nullptr;
     Ref<Transform> _grabbed;
     Ref<Transform> _shaken;
     Ref<Transform> _root;
@@ -108,6 +113,10 @@ class HeldToolState : public PlayProcessState {
     Ref<ModelView> m_modelView;
     bool _disposed = false;
 };
+
+// The camera preset the held-tool steps show while the tool is held, among the stage's presets; none
+// without it.
+Ref<Transform> HoldViewOf(const StepServices& s);
 
 // The factory of a held-tool kind's state, made with the play scene's services, its settings and facade.
 template <class State, class Settings, class Facade>
@@ -119,7 +128,8 @@ std::unique_ptr<IPlayProcessStateKindFactory> MakeHeldToolFactory(const StepServ
         return std::make_unique<State>(
             HeldToolState::Services{s.bus, s.scene, s.resources, s.tweens, s.physics, s.timers, s.routines,
                                     s.audio, s.clock, s.layers},
-            HeldToolState::Play{s.levelFacade, s.modelFacade, s.dataInGame, s.input, s.effect, s.mainCamera},
+            HeldToolState::Play{s.levelFacade, s.modelFacade, s.dataInGame, s.input, s.effect, s.mainCamera,
+                                HoldViewOf(s)},
             settings, *facade);
     });
 }

@@ -10,6 +10,7 @@
 namespace atelier {
 
 class Module_DataInGame;
+class PhysicsWorld;
 class Renderer;
 class Transform;
 
@@ -23,14 +24,16 @@ struct BrushView {
 };
 
 // What the printing step's pieces share: the roller, the painter it prints with, the counters on the
-// garment's printable overlay, and what the bot looks at.
+// printable overlays of the garment's pieces, and what the bot looks at.
 struct BrushFacade {
     Ref<Transform> BrushAllPrefab;
     BrushView View;
     ScreenHitPainter Painter;
     std::vector<std::shared_ptr<ChangeCounter>> ChangeCounters;
     Ref<Camera> MainCamera;
-    Ref<Transform> Cloth;  // the printable overlay
+    PhysicsWorld* Physics = nullptr;  // what the bot casts its rays through
+    Ref<Transform> Cloth;                // the printable overlay of the main piece
+    std::vector<Ref<Transform>> Cloths;  // the overlays of every piece, one per counter
     const Module_DataInGame* Data = nullptr;
     int StepSerial = 0;
 };

@@ -25,7 +25,7 @@ void PlayProcessState_Brush::Start() {
     ++_facade.StepSerial;
     _facade.Painter.touchOffset = {0.0f, kTouchOffset * static_cast<float>(Screen::height())};
     StartHeldTool(PlayProcessStates::Brush, kTitle, _settings.StartBrushPos,
-                  {_facade.Painter, _facade.ChangeCounters, _facade.View.brushAllObj,
+                  {_facade.Painter, _facade.ChangeCounters, _facade.Cloths, _facade.View.brushAllObj,
                    _facade.View.brushOnlyModel, _facade.BrushAllPrefab});
     _activeBrushFunc.subscribeChanges([this](bool active) {
         _facade.Painter.layerMask = active ? layerBit(_services.layers.BrushCloth) : 0;

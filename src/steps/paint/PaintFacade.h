@@ -10,6 +10,7 @@
 namespace atelier {
 
 class Module_DataInGame;
+class PhysicsWorld;
 class ParticleSystem;
 class Renderer;
 class Transform;
@@ -25,15 +26,17 @@ struct PaintView {
 };
 
 // What the painting step's pieces share: the can, the painter it sprays with, and the counters on the
-// garment.
+// garment, one on each of its pieces (the progress is the share over all of them).
 struct PaintFacade {
     Ref<Transform> PaintAllPrefab;
     PaintView View;
     ScreenHitPainter Painter;
     std::vector<std::shared_ptr<ChangeCounter>> ChangeCounters;
-    // Where the bot looks: the camera, the garment piece being painted.
+    // Where the bot looks: the camera, the garment's pieces being painted (main first), one per counter.
     Ref<Camera> MainCamera;
+    PhysicsWorld* Physics = nullptr;  // what the bot casts its rays through
     Ref<Transform> Cloth;
+    std::vector<Ref<Transform>> Cloths;
     const Module_DataInGame* Data = nullptr;
     int StepSerial = 0;  // counts the painting steps started, so the bot knows a new one from the last
 };

@@ -34,14 +34,18 @@ class PaintConstruction : public IStepConstruction {
     void Build(const StepBuildContext& context) override {
         _facade.ChangeCounters.clear();
         _facade.MainCamera = _s.mainCamera;
+        _facade.Physics = &_s.physics;
         _facade.Cloth.reset();
-        if (Transform* cloth = FirstClothPiece(context.modelFacade)) {
-            if (PaintableSurface* surface = MakePaintable(*cloth, _s.layers.Cloth))
-                _facade.ChangeCounters.push_back(surface->paintable()->addChangeCounter());
-            _facade.Cloth = Ref<Transform>(cloth);
-        } else {
-            spdlog::warn("LevelCreate: {} has no garment to paint", context.levelName);
+        _facade.Cloths.clear();
+        // Every piece takes the paint and counts in the progress.
+        for (auto [piece, surface] : MakePiecesPaintable(ClothPieces(context.modelFacade), _s.layers.Cloth)) {
+            _facade.ChangeCounters.push_back(surface->paintable()->addChangeCounter());
+            _facade.Cloths.emplace_back(piece);
         }
+        if (_facade.Cloths.empty())
+            spdlog::warn("LevelCreate: {} has no garment to paint", context.levelName);
+        else
+            _facade.Cloth = _facade.Cloths.front();
         if (Transform* holder = context.controlObjs) {
             SlideToolsIn(_s.tweens, *holder);
             context.scene.destroyChildren(*holder);

@@ -26,7 +26,7 @@ void PlayProcessState_Paint::Start() {
     ++_facade.StepSerial;
     _facade.Painter.touchOffset = {0.0f, kTouchOffset * static_cast<float>(Screen::height())};
     StartHeldTool(PlayProcessStates::Paint, kTitle, _settings.StartPaintPos,
-                  {_facade.Painter, _facade.ChangeCounters, _facade.View.paintModelObj,
+                  {_facade.Painter, _facade.ChangeCounters, _facade.Cloths, _facade.View.paintModelObj,
                    _facade.View.onlyModel, _facade.PaintAllPrefab});
     _activeParticleShow.subscribeChanges([this](bool show) {
         for (const Ref<ParticleSystem>& spray : _facade.View.particlesOnlyShow)

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "app/InitSceneInstaller.h"
@@ -28,9 +29,24 @@ struct HeldToolPlayer {
 
     // Level 1 with these steps, started, until `state` begins and its row has risen.
     bool startLevel(const std::string& steps, const char* state) {
+        return startLevelAs(std::nullopt, steps, state);
+    }
+    // Level 1 as the shipped level `shipped` (a VIP level when negative) plays `steps` (none: its own), on its garment as that step meets it (made up,
+    // as after its cutting step): model, garment and the step's choices as the shipped documents have them.
+    bool startShippedLevel(int shipped, const std::string& steps, const char* state) {
+        return startLevelAs(shipped, steps, state);
+    }
+    bool startLevelAs(std::optional<int> shipped, const std::string& steps, const char* state) {
         h.start();
         if (!h.runUntil("Event_GameStateChange", "_GameStateChange", "InitLoadingScene")) return false;
-        h.game->initScene()->gameConfigRead->Levels[1].StepStr = steps;
+        auto& levels = h.game->initScene()->gameConfigRead->Levels;
+        if (shipped) {
+            const auto& from = *shipped < 0 ? h.game->initScene()->gameConfigRead->VipLevels : levels;
+            if (!from.count(std::abs(*shipped))) return false;
+            levels[1] = from.at(std::abs(*shipped));
+            levels[1].ClothIndex = -std::abs(levels[1].ClothIndex);
+        }
+        if (!steps.empty()) levels[1].StepStr = steps;
         if (!h.runUntil("Event_ShowStartButton", nullptr, {}, 20.0)) return false;
         s = h.game->mainScene();
         data = h.game->initScene()->dataInGame.get();
@@ -51,8 +67,9 @@ struct HeldToolPlayer {
         return root ? root->find(grabbed) : nullptr;
     }
     // Presses on the tool and sweeps the garment with the tool's working point (the finger plus `offset`)
-    // until the progress reaches 100 or `seconds` pass; the finger stays down.
-    void sweep(Transform& grabbed, glm::vec2 offset, double seconds) {
+    // until the progress reaches 100 or `seconds` pass; the finger stays down. The rows run from `top` to
+    // `bottom` (heights on the model) and back, a little right of her middle so she keeps turning.
+    void sweep(Transform& grabbed, glm::vec2 offset, double seconds, float top = 1.32f, float bottom = 0.345f) {
         h.press(screenOf(grabbed));
         h.frames(1);
         const Transform& model = s->modelFacade->View(0)->M_SelfTransform();
@@ -62,7 +79,10 @@ struct HeldToolPlayer {
              ++frame) {
             const double t = h.engine.clock().time() - begin;
             const int row = static_cast<int>(t / 0.6) % 28;
-            const float y = 1.32f - 0.075f * static_cast<float>(row < 14 ? row : 27 - row);
+            const int pass = static_cast<int>(t / (0.6 * 14));
+            const float spacing = (top - bottom) / 13.0f;
+            const float y = top - spacing * (static_cast<float>(row < 14 ? row : 27 - row) +
+                                             (pass % 2 == 1 ? 0.5f : 0.0f));
             const float x = 0.26f * static_cast<float>(std::sin(t * 3.14159265 / 0.6)) + 0.1f;
             const Vector3 p = s->stage.mainCamera->worldToScreenPoint(model.position() + Vector3(x, y, 0.0f));
             h.moveTo(glm::clamp(glm::vec2(p.x, p.y) - offset, glm::vec2(2.0f),
