@@ -9,6 +9,7 @@
 #include "platform/physics/box_collider.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_builders.h"
+#include "platform/render/texture.h"
 #include "platform/render/renderer.h"
 #include "platform/render/shader_catalog.h"
 #include "platform/resources/resources.h"
@@ -47,7 +48,11 @@ std::shared_ptr<Material> sprayMaterial(Resources& resources) {
 GameObject& buildPaintBase(Resources& resources, Scene& scene) {
     GameObject& root = scene.createObject("Paint_Base");
     GameObject& can = scene.createObject("PaintModel", &root.transform());
-    can.addComponent<BoxCollider>().size = {0.14f, 0.3f, 0.14f};
+    // Around the can's body as it lies at rest, clear of the colour swatches below it and of the "next"
+    // button beside its nozzle: a tap there only chooses or moves on.
+    auto& grip = can.addComponent<BoxCollider>();
+    grip.size = {0.11f, 0.13f, 0.1f};
+    grip.center = {-0.005f, -0.015f, 0.0f};
     scene.createObject("OnlyModel", &can.transform());
     GameObject& logic = scene.createObject("PaintSphereLogic", &can.transform());
     logic.setActive(false);
@@ -82,7 +87,9 @@ GameObject& buildPaintModel(Resources& resources, Scene& scene) {
 GameObject& buildBrushBase(Resources&, Scene& scene) {
     GameObject& root = scene.createObject("Brush_Base");
     GameObject& all = scene.createObject("BrushAll", &root.transform());
-    all.addComponent<BoxCollider>().size = {0.3f, 0.3f, 0.16f};
+    // Around the roller's drum as it stands at rest, clear of the pattern swatches below it and of the
+    // "next" button beside its handle.
+    all.addComponent<BoxCollider>().size = {0.1f, 0.13f, 0.1f};
     GameObject& model = scene.createObject("BrushModel", &all.transform());
     scene.createObject("BrushOnlyModel", &model.transform());
     return root;
@@ -120,6 +127,21 @@ const std::array<Pattern, kPatternCount>& patterns() {
     return table;
 }
 
+// A print a shade off the garments' palette (each channel of every texel a few steps toward the middle), so
+// that a print always changes the made-up garment it lands on, even where a stripe or a flower's heart has the
+// garment's own colour: the progress counts only cloth that changed.
+std::shared_ptr<Texture> offPalette(std::shared_ptr<Texture> print) {
+    constexpr float kShade = 16.0f / 255.0f;
+    for (int y = 0; y < print->height(); ++y)
+        for (int x = 0; x < print->width(); ++x) {
+            Color c = print->getPixel(x, y);
+            for (float* channel : {&c.r, &c.g, &c.b}) *channel += *channel >= 0.5f ? -kShade : kShade;
+            print->setPixel(x, y, c);
+        }
+    print->markAllDirty();
+    return print;
+}
+
 }  // namespace
 
 void registerToolContent(ContentRegistry& registry) {
@@ -134,8 +156,8 @@ void registerToolContent(ContentRegistry& registry) {
     for (int n = 1; n <= kPatternCount; ++n)
         registry.addMaterial("Mat_Brush_" + std::to_string(n), [n](Resources&) {
             const Pattern& p = patterns()[static_cast<std::size_t>(n - 1)];
-            return toonTextured(printTexture(p.print, hex(p.base), hex(p.accent), 128), Color::white(),
-                                propLook());
+            return toonTextured(offPalette(printTexture(p.print, hex(p.base), hex(p.accent), 128)),
+                                Color::white(), propLook());
         });
 }
 

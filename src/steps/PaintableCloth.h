@@ -1,11 +1,15 @@
 #pragma once
+#include <memory>
 #include <utility>
 #include <vector>
+
+#include "platform/painting/paint_counters.h"
+#include "platform/painting/paintable_surface.h"
+#include "platform/scene/object_ref.h"
 
 namespace atelier {
 
 class ModelFacade;
-class PaintableSurface;
 class Transform;
 class TweenManager;
 
@@ -21,6 +25,22 @@ PaintableSurface* MakePaintable(Transform& piece, int layer, int textureSize = 5
 // of cloth, so every piece counts in the painted share by its surface.
 std::vector<std::pair<Transform*, PaintableSurface*>> MakePiecesPaintable(const std::vector<Transform*>& pieces,
                                                                           int layer);
+// A held-tool kind's facade (its Cloths, Cloth and ChangeCounters) set to work on `pieces`: each made
+// paintable on `layer` with a change counter, the first of them the main one. False when none could be.
+template <class Facade>
+bool WorkOnPieces(Facade& facade, const std::vector<Transform*>& pieces, int layer) {
+    facade.ChangeCounters.clear();
+    facade.Cloths.clear();
+    facade.Cloth.reset();
+    for (auto [piece, surface] : MakePiecesPaintable(pieces, layer)) {
+        facade.ChangeCounters.push_back(surface->paintable()->addChangeCounter());
+        facade.Cloths.emplace_back(piece);
+    }
+    if (facade.Cloths.empty()) return false;
+    facade.Cloth = facade.Cloths.front();
+    return true;
+}
+
 // The tool holder, put back at rest first (shown, unturned, full size, nothing else moving it: a swing of
 // an earlier step that was cut off may have left it turned away from the camera), slides in from the side.
 void SlideToolsIn(TweenManager& tweens, Transform& holder);

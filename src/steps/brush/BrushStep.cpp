@@ -43,23 +43,14 @@ class BrushConstruction : public IStepConstruction {
         : _s(services), _settings(settings), _facade(facade) {}
 
     void Build(const StepBuildContext& context) override {
-        _facade.ChangeCounters.clear();
         _facade.MainCamera = _s.mainCamera;
         _facade.Physics = &_s.physics;
-        _facade.Cloth.reset();
-        _facade.Cloths.clear();
         // Every piece gets its printable overlay and counts in the progress.
         std::vector<Transform*> overlays;
         for (Transform* piece : ClothPieces(context.modelFacade))
             if (Transform* overlay = MakePrintableCopy(context.scene, *piece)) overlays.push_back(overlay);
-        for (auto [overlay, surface] : MakePiecesPaintable(overlays, _s.layers.BrushCloth)) {
-            _facade.ChangeCounters.push_back(surface->paintable()->addChangeCounter());
-            _facade.Cloths.emplace_back(overlay);
-        }
-        if (_facade.Cloths.empty())
+        if (!WorkOnPieces(_facade, overlays, _s.layers.BrushCloth))
             spdlog::warn("LevelCreate: {} has no garment to print on", context.levelName);
-        else
-            _facade.Cloth = _facade.Cloths.front();
         if (Transform* holder = context.controlObjs) {
             SlideToolsIn(_s.tweens, *holder);
             context.scene.destroyChildren(*holder);

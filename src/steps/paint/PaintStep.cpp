@@ -32,20 +32,11 @@ class PaintConstruction : public IStepConstruction {
         : _s(services), _settings(settings), _facade(facade) {}
 
     void Build(const StepBuildContext& context) override {
-        _facade.ChangeCounters.clear();
         _facade.MainCamera = _s.mainCamera;
         _facade.Physics = &_s.physics;
-        _facade.Cloth.reset();
-        _facade.Cloths.clear();
         // Every piece takes the paint and counts in the progress.
-        for (auto [piece, surface] : MakePiecesPaintable(ClothPieces(context.modelFacade), _s.layers.Cloth)) {
-            _facade.ChangeCounters.push_back(surface->paintable()->addChangeCounter());
-            _facade.Cloths.emplace_back(piece);
-        }
-        if (_facade.Cloths.empty())
+        if (!WorkOnPieces(_facade, ClothPieces(context.modelFacade), _s.layers.Cloth))
             spdlog::warn("LevelCreate: {} has no garment to paint", context.levelName);
-        else
-            _facade.Cloth = _facade.Cloths.front();
         if (Transform* holder = context.controlObjs) {
             SlideToolsIn(_s.tweens, *holder);
             context.scene.destroyChildren(*holder);
