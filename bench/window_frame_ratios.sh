@@ -71,5 +71,5 @@ for run in $(seq "$RUNS"); do
     s=$(start_screen)
     f=$(ATELIER_FLAT_SHADING=1 start_screen)
     m=$(makeup_level)
-    python3 -c "print(f'run $run: start screen $s fps, makeup level $m fps, flat unlit start screen $f fps: the look costs {$f/$s:.2f} x a flat frame ({1e3/$s:.1f} ms against {1e3/$f:.1f} ms)')"
+    python3 -c "print(f'run $run: start screen $s fps, makeup level $m fps, flat unlit start screen $f fps: the look costs {$f/$s:.2f} x a flat frame ({1e3/$s:.1f} ms against {1e3/$f:.1f} ms)' + (' (at least: the flat frame meets the game loop pacing of 60 a second)' if $f >= 58 else ''))"
 done

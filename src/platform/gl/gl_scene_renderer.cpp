@@ -128,49 +128,28 @@ std::vector<DrawItem> GlSceneRenderer::visible(std::vector<DrawItem> items, cons
     return items;
 }
 
-void GlSceneRenderer::drawWith(const SceneSnapshot& snapshot, const Camera& camera,
-                               const GlRenderTarget& target) {
-    takeGlErrors();
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glFrontFace(GL_CW);  // our meshes wind clockwise seen from the front
-    glDisable(GL_SCISSOR_TEST);
-
-    // The camera's rectangle of what it really draws into (the view's size for screen cameras).
-    const glm::ivec4 r =
-        camera.pixelRectIn(camera.targetTexture ? camera.targetTexture->size() : target.size());
-    const float aspect = static_cast<float>(r.z) / static_cast<float>(r.w);
-
-    // The light's depth picture first.
-    const Light* light = snapshot.light;
-    const bool shadows = light && !flat_ && shadowMap_->fit(*light, camera, aspect);
-    if (shadows) {
-        const GlPassScope timed(GlPass::Shadow);
-        shadowMap_->beginCasters();
-        shader_->beginShadowPass(shadowMap_->lightViewProjection());
-        glDisable(GL_BLEND);
-        glDisable(GL_CULL_FACE);  // thin cloth casts from both sides
-        glEnable(GL_POLYGON_OFFSET_FILL);
-        glPolygonOffset(1.5f, 2.0f);
-        for (const DrawItem& item : visible(shadowCastersFor(snapshot, camera),
-                                            shadowMap_->lightViewProjection(), 0.0f)) {
-            meshes_->bind(item.object->mesh);
-            shader_->setShadowModel(item.object->model);
-            drawSubMesh(item);
-        }
-        glDisable(GL_POLYGON_OFFSET_FILL);
+void GlSceneRenderer::drawShadowCasters(const SceneSnapshot& snapshot, const Camera& camera) {
+    const GlPassScope timed(GlPass::Shadow);
+    shadowMap_->beginCasters();
+    shader_->beginShadowPass(shadowMap_->lightViewProjection());
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);  // thin cloth casts from both sides
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 2.0f);
+    for (const DrawItem& item :
+         visible(shadowCastersFor(snapshot, camera), shadowMap_->lightViewProjection(), 0.0f)) {
+        meshes_->bind(item.object->mesh);
+        shader_->setShadowModel(item.object->model);
+        drawSubMesh(item);
     }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+}
 
-    target.bind();
-    glViewport(r.x, r.y, r.z, r.w);
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(r.x, r.y, r.z, r.w);
-    glDepthMask(GL_TRUE);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+void GlSceneRenderer::clearFor(const Camera& camera, const glm::ivec4& rect, const GlRenderTarget& target) {
     if (pendingClear_ && !camera.targetTexture) {
         // The screen's own clear is needed only where this camera leaves something of it.
         const bool whole = camera.clearFlags == CameraClearFlags::SolidColor &&
-                           r == glm::ivec4(0, 0, target.size().x, target.size().y);
+                           rect == glm::ivec4(0, 0, target.size().x, target.size().y);
         const std::function<void()> clear = std::exchange(pendingClear_, {});
         if (!whole) {
             const GlPassScope timed(GlPass::Clear);
@@ -190,6 +169,33 @@ void GlSceneRenderer::drawWith(const SceneSnapshot& snapshot, const Camera& came
         glClearDepth(1.0);
         glClear(GL_DEPTH_BUFFER_BIT);
     }
+}
+
+void GlSceneRenderer::drawWith(const SceneSnapshot& snapshot, const Camera& camera,
+                               const GlRenderTarget& target) {
+    takeGlErrors();
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glFrontFace(GL_CW);  // our meshes wind clockwise seen from the front
+    glDisable(GL_SCISSOR_TEST);
+
+    // The camera's rectangle of what it really draws into (the view's size for screen cameras).
+    const glm::ivec4 r =
+        camera.pixelRectIn(camera.targetTexture ? camera.targetTexture->size() : target.size());
+    const float aspect = static_cast<float>(r.z) / static_cast<float>(r.w);
+
+    // The light's depth picture first.
+    const Light* light = snapshot.light;
+    const bool shadows = light && !flat_ && shadowMap_->fit(*light, camera, aspect);
+    if (shadows) drawShadowCasters(snapshot, camera);
+
+    target.bind();
+    glViewport(r.x, r.y, r.z, r.w);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(r.x, r.y, r.z, r.w);
+    glDepthMask(GL_TRUE);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    clearFor(camera, r, target);
 
     ToonFrameUniforms frame;
     frame.viewProjection = camera.projectionMatrix(aspect) * camera.worldToCameraMatrix();

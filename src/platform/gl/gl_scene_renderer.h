@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <glm/mat4x4.hpp>
+#include <glm/vec4.hpp>
 
 #include "platform/render/display.h"
 #include "platform/render/render_list.h"
@@ -55,6 +56,11 @@ class GlSceneRenderer {
     const GlRenderTarget& targetFor(const std::shared_ptr<RenderTexture>& texture);
     // The items whose meshes reach into the clip volume (widened by `margin`, see outsideClipVolume).
     std::vector<DrawItem> visible(std::vector<DrawItem> items, const glm::mat4& viewProjection, float margin);
+    // The light's depth picture of the casters the camera's shadow map covers.
+    void drawShadowCasters(const SceneSnapshot& snapshot, const Camera& camera);
+    // Clears what the camera asks for within `rect` of the bound `target`, after the screen's own clear
+    // where that is still pending and the camera leaves some of it.
+    void clearFor(const Camera& camera, const glm::ivec4& rect, const GlRenderTarget& target);
     void drawWith(const SceneSnapshot& snapshot, const Camera& camera, const GlRenderTarget& target);
     void sweep();
 

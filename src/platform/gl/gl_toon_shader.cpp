@@ -80,6 +80,19 @@ void setBool(GlProgram& p, const char* name, bool v) {
     glUniform1i(p.location(name), v ? 1 : 0);
 }
 
+// The program features a material's keywords ask for.
+unsigned featureBits(const Material& material, bool lit, bool outline, bool shadows) {
+    unsigned bits = 0;
+    if (lit) bits |= ToonVariant::kLit;
+    if (!material.isKeywordEnabled(std::string(kKeywordDisableWrappedLighting))) bits |= ToonVariant::kWrapped;
+    if (material.isKeywordEnabled("_NORMALMAP")) bits |= ToonVariant::kNormalMap;
+    if (material.isKeywordEnabled("_ALPHATEST_ON")) bits |= ToonVariant::kAlphaTest;
+    if (material.isKeywordEnabled("_ALPHAPREMULTIPLY_ON")) bits |= ToonVariant::kPremultiply;
+    if (outline) bits |= ToonVariant::kOutline;
+    if (shadows) bits |= ToonVariant::kShadows;
+    return bits;
+}
+
 }  // namespace
 
 GlToonShader::GlToonShader()
@@ -149,16 +162,7 @@ bool GlToonShader::applyMaterial(const Material& material, const MaterialPropert
     if (outline && (flat_ || !(outlineWidth > 0.0f))) return false;
 
     const bool normalMap = material.isKeywordEnabled("_NORMALMAP");
-    const bool premultiply = material.isKeywordEnabled("_ALPHAPREMULTIPLY_ON");
-    const bool shadows = frame_.shadows && receiveShadows && lit;
-    unsigned bits = 0;
-    if (lit) bits |= ToonVariant::kLit;
-    if (!material.isKeywordEnabled(std::string(kKeywordDisableWrappedLighting))) bits |= ToonVariant::kWrapped;
-    if (normalMap) bits |= ToonVariant::kNormalMap;
-    if (material.isKeywordEnabled("_ALPHATEST_ON")) bits |= ToonVariant::kAlphaTest;
-    if (premultiply) bits |= ToonVariant::kPremultiply;
-    if (outline) bits |= ToonVariant::kOutline;
-    if (shadows) bits |= ToonVariant::kShadows;
+    unsigned bits = featureBits(material, lit, outline, frame_.shadows && receiveShadows && lit);
     if (frame_.shadowSoftness > 0.0f) bits |= ToonVariant::kSoftShadows;
     if (flat_) bits &= ToonVariant::kAlphaTest | ToonVariant::kPremultiply;
     GlProgram& p = program(bits);

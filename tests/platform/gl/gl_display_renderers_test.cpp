@@ -1,11 +1,15 @@
 #include "platform/gl/gl_display_renderers.h"
 
+#include <array>
 #include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "platform/gl/gl_error.h"
+#include "platform/gl/gl_render_target.h"
+#include "platform/render/camera.h"
+#include "platform/scene/scene.h"
 #include "platform/headless/egl_surfaceless_context.h"
 #include "platform/headless/sdl_offscreen_context.h"
 #include "platform/resources/log_capture.h"
@@ -44,6 +48,50 @@ TEST_F(GlDisplayRenderersTest, AFailureIsLoggedUnderTheDisplaysNameOnceInARow) {
         renderers.report(GlError(failure));
     EXPECT_EQ(log.count("test display: shadow pass: GL_OUT_OF_MEMORY"), 2) << "again after another failure";
     EXPECT_EQ(log.count("test display: toon pass: GL_INVALID_OPERATION"), 1);
+}
+
+// The red, green and blue of a pixel, x from the left and y from the top.
+std::array<int, 3> pixelAt(const PixelImage& image, int x, int y) {
+    const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) +
+                           static_cast<std::size_t>(x)) * 4;
+    return {image.rgba[i], image.rgba[i + 1], image.rgba[i + 2]};
+}
+
+TEST_F(GlDisplayRenderersTest, TheBackgroundShowsWhereNoCameraClears) {
+    // The display's background is cleared only where the first screen camera leaves something of the
+    // screen; a camera that clears all of it stands alone.
+    struct Case {
+        const char* what;
+        bool camera;
+        glm::vec4 rect;
+        CameraClearFlags clear;
+        std::array<int, 3> left, right;
+    };
+    const std::array<int, 3> red{255, 0, 0}, blue{0, 0, 255};
+    const Case cases[] = {
+        {"no camera", false, {0, 0, 1, 1}, CameraClearFlags::SolidColor, red, red},
+        {"a camera over the whole screen", true, {0, 0, 1, 1}, CameraClearFlags::SolidColor, blue, blue},
+        {"a camera over the left half", true, {0, 0, 0.5f, 1}, CameraClearFlags::SolidColor, blue, red},
+        {"a camera that keeps the colour", true, {0, 0, 1, 1}, CameraClearFlags::Depth, red, red},
+    };
+    for (const Case& c : cases) {
+        GlDisplayRenderers renderers("test display");
+        GlRenderTarget target({64, 32});
+        Scene scene;
+        if (c.camera) {
+            Camera& camera = scene.createObject("Camera").addComponent<Camera>();
+            camera.backgroundColor = {0, 0, 1, 1};
+            camera.clearFlags = c.clear;
+            camera.rect = c.rect;
+        }
+        for (int frame = 0; frame < 2; ++frame) {  // the second frame starts from the first one's picture
+            target.bind();
+            renderers.drawScene(scene, target, Color{1, 0, 0, 1});
+        }
+        const PixelImage image = target.readPixels();
+        EXPECT_EQ(pixelAt(image, 8, 16), c.left) << c.what;
+        EXPECT_EQ(pixelAt(image, 56, 16), c.right) << c.what;
+    }
 }
 
 }  // namespace
