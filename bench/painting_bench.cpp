@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <map>
+#include <vector>
 #include <memory>
 
 #include "platform/painting/paintable_texture.h"
@@ -35,21 +36,47 @@ Dab dabOfStroke(int i) {
         {0.2f * std::cos(a), 0.1f + 0.005f * static_cast<float>(i), 0.2f * std::sin(a)}, 0.04f, 0.6f, 0.5f};
 }
 
+// A 1024 x 1024 tube to paint strokes on, one per use, built once.
+PaintableTexture& strokeGarment(int use) {
+    static std::map<int, std::unique_ptr<PaintableTexture>> cache;
+    static std::shared_ptr<Mesh> mesh = meshes::cylinder(0.2f, 0.8f, 96);
+    auto& slot = cache[use];
+    if (!slot)
+        slot = std::make_unique<PaintableTexture>(*mesh, std::make_shared<Texture>(1024, 1024, Color::white()));
+    return *slot;
+}
+
+// The stroke's 60 dabs, reading `counter` after each when there is one; its time in seconds.
+double timedStroke(PaintableTexture& paintable, const ChangeCounter* counter, const PaintBlend& blend,
+                   float& seen) {
+    const auto begin = std::chrono::steady_clock::now();
+    for (int i = 0; i < 60; ++i) {
+        paintable.paint(dabOfStroke(i), blend);
+        if (counter) seen += counter->ratio();
+    }
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+}
+
+double median(std::vector<double> values) {
+    if (values.empty()) return 0.0;
+    std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2), values.end());
+    return values[values.size() / 2];
+}
+
 void stroke(benchmark::State& state, bool counting) {
-    auto mesh = meshes::cylinder(0.2f, 0.8f, 96);
-    PaintableTexture paintable(*mesh, std::make_shared<Texture>(1024, 1024, Color::white()));
-    std::shared_ptr<ChangeCounter> counter = counting ? paintable.addChangeCounter() : nullptr;
+    PaintableTexture& paintable = strokeGarment(counting ? 1 : 0);
+    // The picture goes back to the start before each stroke behind the counter's back: its figure drifts,
+    // its work does not.
+    static std::shared_ptr<ChangeCounter> counted = strokeGarment(1).addChangeCounter();
+    const ChangeCounter* counter = counting ? counted.get() : nullptr;
     const PaintBlend blend = PaintBlend::colourOf(kPaint);
     float seen = 0.0f;
-    const std::vector<std::uint8_t> start = paintable.texture().pixels();
+    const std::vector<std::uint8_t> start = paintable.startPixels();
     for (auto _ : state) {
         state.PauseTiming();
         std::copy(start.begin(), start.end(), paintable.texture().data());
         state.ResumeTiming();
-        for (int i = 0; i < 60; ++i) {
-            paintable.paint(dabOfStroke(i), blend);
-            if (counter) seen += counter->ratio();
-        }
+        timedStroke(paintable, counter, blend, seen);
         benchmark::DoNotOptimize(seen);
     }
 }
@@ -64,38 +91,40 @@ void BM_PaintStroke60Counted(benchmark::State& state) {
 }
 BENCHMARK(BM_PaintStroke60Counted);
 
-// (a) both, in one loop: the stroke painted without counters and with a counter read after every dab,
-// alternately, each timed on its own, so the machine's other work falls on both alike.
+// (a) both, as pairs: in each iteration the stroke is painted once without counters and once with a counter
+// read after every dab, in turns (plain first, then counted first), each timed on its own. The overhead is
+// the median of the pairs' ratios, so what the machine's other work does to one pair does not move it.
 void BM_PaintStrokeCountingOverhead(benchmark::State& state) {
-    auto mesh = meshes::cylinder(0.2f, 0.8f, 96);
-    PaintableTexture plain(*mesh, std::make_shared<Texture>(1024, 1024, Color::white()));
-    PaintableTexture counted(*mesh, std::make_shared<Texture>(1024, 1024, Color::white()));
-    auto counter = counted.addChangeCounter();
-    // The colour changes from stroke to stroke, as the player's choice does, so every stroke writes.
+    PaintableTexture& plain = strokeGarment(2);
+    PaintableTexture& counted = strokeGarment(3);
+    static std::shared_ptr<ChangeCounter> counter = counted.addChangeCounter();
+    // The colour changes from pair to pair, as the player's choice does, so every stroke writes.
     const PaintBlend blends[2] = {PaintBlend::colourOf(kPaint),
                                   PaintBlend::colourOf(Color::fromBytes(40, 160, 230))};
-    double plainSeconds = 0.0, countedSeconds = 0.0;
+    std::vector<double> plainTimes, countedTimes, ratios;
     float seen = 0.0f;
-    int strokes = 0;
-    auto timed = [&](PaintableTexture& paintable, ChangeCounter* reading) {
-        const PaintBlend& blend = blends[(strokes++ / 2) % 2];
-        const auto begin = std::chrono::steady_clock::now();
-        for (int i = 0; i < 60; ++i) {
-            paintable.paint(dabOfStroke(i), blend);
-            if (reading) seen += reading->ratio();
-        }
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
-    };
+    int pair = 0;
     for (auto _ : state) {
-        plainSeconds += timed(plain, nullptr);
-        countedSeconds += timed(counted, counter.get());
+        const PaintBlend& blend = blends[pair % 2];
+        double p = 0.0, c = 0.0;
+        if (pair % 2 == 0) {
+            p = timedStroke(plain, nullptr, blend, seen);
+            c = timedStroke(counted, counter.get(), blend, seen);
+        } else {
+            c = timedStroke(counted, counter.get(), blend, seen);
+            p = timedStroke(plain, nullptr, blend, seen);
+        }
+        ++pair;
+        plainTimes.push_back(p);
+        countedTimes.push_back(c);
+        ratios.push_back(c / p);
         benchmark::DoNotOptimize(seen);
     }
-    state.counters["plain_us"] = 1e6 * plainSeconds / static_cast<double>(state.iterations());
-    state.counters["counted_us"] = 1e6 * countedSeconds / static_cast<double>(state.iterations());
-    state.counters["overhead_pct"] = 100.0 * (countedSeconds / plainSeconds - 1.0);
+    state.counters["plain_us"] = 1e6 * median(plainTimes);
+    state.counters["counted_us"] = 1e6 * median(countedTimes);
+    state.counters["overhead_pct"] = 100.0 * (median(ratios) - 1.0);
 }
-BENCHMARK(BM_PaintStrokeCountingOverhead)->UseRealTime();
+BENCHMARK(BM_PaintStrokeCountingOverhead)->UseRealTime()->Iterations(150);
 
 // (b) The counter's query...
 void BM_PaintCounterQuery(benchmark::State& state) {

@@ -1,24 +1,39 @@
 #!/usr/bin/env bash
-# Runs the painting benchmarks once (repetitions interleaved) and prints the ratios they are judged by.
+# Runs the painting benchmarks once and prints the ratios they are judged by.
 # Usage: bench/painting_ratios.sh [path to atelier_bench]   (default build/release/bench/atelier_bench)
+# The run pins itself to one core: BENCH_CORE when set, else the first core this shell may use (so
+# `taskset -c 5 bench/painting_ratios.sh` runs on core 5). The stroke overhead is measured as pairs of strokes
+# painted in turns, its figure the median over the pairs of each repetition and then over the repetitions.
 set -euo pipefail
 BENCH="${1:-build/release/bench/atelier_bench}"
+REPETITIONS="${BENCH_REPETITIONS:-7}"
+PIN=()
+if command -v taskset >/dev/null; then
+    CORE="${BENCH_CORE:-$(taskset -pc $$ | sed 's/.*: *//; s/[-,].*//')}"
+    PIN=(taskset -c "$CORE")
+    echo "pinned to core $CORE, $REPETITIONS repetitions"
+fi
 OUT="$(mktemp)"
-"$BENCH" --benchmark_filter='BM_Paint' --benchmark_repetitions=8 --benchmark_enable_random_interleaving=true \
-    --benchmark_format=json >"$OUT"
+trap 'rm -f "$OUT"' EXIT
+"${PIN[@]}" "$BENCH" --benchmark_filter='BM_Paint' --benchmark_repetitions="$REPETITIONS" \
+    --benchmark_enable_random_interleaving=true --benchmark_format=json >"$OUT"
 python3 - "$OUT" <<'PY'
-import json, sys
-# The fastest of the repetitions, which the machine's other work disturbs least.
-runs = {}
+import json, statistics, sys
+runs, pairs = {}, []
 for b in json.load(open(sys.argv[1]))["benchmarks"]:
     if b.get("run_type") != "iteration": continue
+    if b["run_name"] == "BM_PaintStrokeCountingOverhead/iterations:150/real_time": pairs.append(b)
+    # The fastest of the repetitions, which the machine's other work disturbs least.
     if b["run_name"] not in runs or b["real_time"] < runs[b["run_name"]]["real_time"]: runs[b["run_name"]] = b
 t = lambda name: runs[name]["real_time"]
-pair = runs["BM_PaintStrokeCountingOverhead/real_time"]
-plain, counted = pair["plain_us"], pair["counted_us"]
-print(f"(a) 60-dab stroke, 1024x1024, timed alternately: {plain:.0f} us plain, {counted:.0f} us with a counter read"
-      f" after every dab: overhead {100*(counted/plain-1):+.1f} %  ({'ok' if counted <= 1.10*plain else 'OVER 10 %'})")
-print(f"    (separately: {t('BM_PaintStroke60')/1e3:.0f} us and {t('BM_PaintStroke60Counted')/1e3:.0f} us)")
+over = [p["overhead_pct"] for p in pairs]
+plain = statistics.median(p["plain_us"] for p in pairs)
+counted = statistics.median(p["counted_us"] for p in pairs)
+mid = statistics.median(over)
+print(f"(a) 60-dab stroke, 1024x1024, {len(pairs)} x 150 pairs painted in turns: {plain:.0f} us plain, {counted:.0f} us"
+      f" with a counter read after every dab: overhead {mid:+.1f} %  ({'ok' if mid <= 10.0 else 'OVER 10 %'})")
+print("    per repetition: " + ", ".join(f"{o:+.1f} %" for o in over))
+print(f"    (separately, fastest: {t('BM_PaintStroke60')/1e3:.0f} us and {t('BM_PaintStroke60Counted')/1e3:.0f} us)")
 sizes = [256, 512, 1024, 2048]
 q = [t(f"BM_PaintCounterQuery/{s}") for s in sizes]
 f = [t(f"BM_PaintCounterFullScan/{s}") for s in sizes]
@@ -34,4 +49,3 @@ for s, r in zip(sizes, d):
 p = [r["real_time"] / max(r["texels_per_dab"], 1) for r in d]
 print(f"    cost per texel 2048^2 / 256^2 = {p[-1]/p[0]:.2f} (flat: a dab costs its area)")
 PY
-rm -f "$OUT"
