@@ -22,24 +22,6 @@ namespace {
 namespace fs = std::filesystem;
 using testing::GameHarness;
 
-// Waits (at most `limit` game seconds) until the named object can be tapped, then taps it like a finger.
-bool tapWhenShown(GameHarness& h, std::string_view name, double limit = 20.0) {
-    const double end = h.engine.clock().time() + limit;
-    while (h.engine.clock().time() < end) {
-        if (GameObject* object = findInOpenPanels(h.engine.panels(), name)) {
-            if (auto at = tapPointOf(h.engine.panels(), *object)) {
-                h.press(*at);
-                h.frames(1);
-                h.release();
-                h.frames(1);
-                return true;
-            }
-        }
-        h.frames(1);
-    }
-    return false;
-}
-
 std::size_t count(const GameHarness& h, std::string_view type) {
     return h.all(type).size();
 }
@@ -87,7 +69,7 @@ void expectTheStepWaitsForTheSkip(GameHarness& h, const char* level) {
     EXPECT_FALSE(h.find("Event_GameStateChange", "_GameStateChange", "Success"));
 
     // One tap skips one step, even if the finger taps the sliding button again.
-    ASSERT_TRUE(tapWhenShown(h, "Btn_Next", 1.0));
+    ASSERT_TRUE(h.tapWhenShown("Btn_Next", 1.0));
     EXPECT_TRUE(h.tap("Btn_Next"));
     h.frames(2);
     EXPECT_EQ(count(h, "Event_GameProcessNext"), nexts + 1);
@@ -102,7 +84,7 @@ TEST(NotReadyStep, AFirstStepWaitsOnScreenUntilThePlayerSkipsIt) {
     h.memoryStore.setInt("Level", 5);
     h.memoryStore.setInt("ShowLevel", 5);
     h.start();
-    ASSERT_TRUE(tapWhenShown(h, "Btn_Start", 30.0));
+    ASSERT_TRUE(h.tapWhenShown("Btn_Start", 30.0));
     ASSERT_TRUE(h.runUntil("Event_StepNotReady", nullptr, {}, 2.0));
     expectTheStepWaitsForTheSkip(h, "level 5");
     EXPECT_EQ(h.game->initScene()->levelFacade->NowStep(), 2);
@@ -114,8 +96,8 @@ TEST(NotReadyStep, AFirstStepWaitsOnScreenUntilThePlayerSkipsIt) {
 TEST(NotReadyStep, ALastStepAfterMakeupIsSkippedAndTheLevelSucceeds) {
     GameHarness h({}, 1, nullptr, fs::path(ATELIER_TEST_DATA_DIR) / "unplayable_step");
     h.start();
-    ASSERT_TRUE(tapWhenShown(h, "Btn_Start", 30.0));
-    ASSERT_TRUE(tapWhenShown(h, "ChooseButton"));
+    ASSERT_TRUE(h.tapWhenShown("Btn_Start", 30.0));
+    ASSERT_TRUE(h.tapWhenShown("ChooseButton"));
     ASSERT_TRUE(h.runUntil("Event_StepNotReady", nullptr, {}, 10.0));
     expectTheStepWaitsForTheSkip(h, "unplayable_step level 1");
     EXPECT_TRUE(h.runUntil("Event_GameStateChange", "_GameStateChange", "Success", 1.0));
