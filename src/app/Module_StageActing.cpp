@@ -245,8 +245,9 @@ Routine Module_StageActing::StartIE() {
     // The VIP model's money goes when her level begins.
     if (ModelView* view = _modelFacade.View(0))
         if (Transform* point = view->m_EffectPoint.get()) _services.scene.destroyChildren(*point);
-    // The level opens on its first step's camera; the steps played on the model lift her to the play height.
-    const StepRow* first = StepTable::FirstOf(_levelFacade.StepIndexes());
+    // The level opens on its first step's camera; the steps played on the model lift her to the play height
+    // (and a first step this build cannot make yet is skipped with her in sight).
+    const StepRow* first = _levelCreate.FirstStageRow();
     _services.bus.publish(Event_CameraChange{first ? first->enterCamera : CameraType::Null, 0.0f});
     _light.ChangeLight(false);
     if (first && first->worksOnModel) SetModelParentHeight(_gameMainSettings.GameBasePos_Y);

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <spdlog/spdlog.h>
 
+#include "character/ModelFacade.h"
 #include "level/LevelFacade.h"
 #include "level/Module_Controller.h"
 #include "level/StepTable.h"
@@ -27,6 +28,10 @@ std::vector<std::string> split(const std::string& text, char separator) {
         from = at + 1;
     }
 }
+
+// The step on the model whose stage a level opening at a table on a step this build cannot make yet is set
+// for.
+constexpr PlayProcessStates kNotReadyStage = PlayProcessStates::Cut;
 
 // The code of a step ("4" of "4+1+1_2_3"), or none.
 std::optional<int> codeOf(const std::string& step) {
@@ -78,6 +83,12 @@ void LevelCreate::Analyze() {
         spdlog::error("LevelCreate: the stage has no RoomFacade; {} gets no room", LevelName());
 }
 
+const StepRow* LevelCreate::FirstStageRow() const {
+    const StepRow* first = StepTable::FirstOf(_levelFacade.StepIndexes());
+    if (!first || first->worksOnModel || _constructions.Of(first->kind)) return first;
+    return &StepTable::Of(kNotReadyStage);
+}
+
 void LevelCreate::PreStart() {
     if (_steps.empty()) return;
     const std::string& first = _steps.front();
@@ -125,14 +136,20 @@ void LevelCreate::Create() {
             "LevelCreate: step {} \"{}\" of {} has code {} ({}), which this build cannot make yet; "
             "nothing is built and no step starts",
             nowStep, step, LevelName(), code, enumName(row->kind));
-        // The player is told, and the level goes on past the step rather than standing still.
-        _services.bus.publish(Event_ChangeTitle{kStepNotReadyTitle});
-        _services.bus.publish(Event_GameProcessNext{});
+        ShowNotReadyStep();
         return;
     }
     const std::string levelName = LevelName();
     construction->Build(
         StepBuildContext{step, levelName, _modelFacade, _services.scene, _controlObjs.get(), _controller});
+}
+
+void LevelCreate::ShowNotReadyStep() {
+    // The model stays in sight (a cutting step may have hidden her) and the playing screen says the step is
+    // still being made; the player skips it with the next button, and the level goes on from there.
+    if (ModelView* view = _modelFacade.View(0)) view->gameObject().setActive(true);
+    _services.bus.publish(Event_ChangeTitle{kStepNotReadyTitle});
+    _services.bus.publish(Event_StepNotReady{});
 }
 
 std::string LevelCreate::LevelName() const {

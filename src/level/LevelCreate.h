@@ -12,6 +12,7 @@ namespace atelier {
 
 class EventBus;
 class LevelFacade;
+struct StepRow;
 class ModelFacade;
 class Module_Controller;
 class Scene;
@@ -21,7 +22,7 @@ class Transform;
 // its room, and builds and starts each step when the stage director asks for it.
 class LevelCreate : public IInitializable, public IDisposable {
   public:
-    // The playing screen's title over a step this build cannot make yet, which the level then passes over.
+    // The playing screen's title over a step this build cannot make yet, which the player skips.
     static constexpr const char* kStepNotReadyTitle = "这一步还在制作中";
 
     struct Services {
@@ -47,12 +48,19 @@ class LevelCreate : public IInitializable, public IDisposable {
     // The current level's steps as written ("4+1+1_2_3").
     const std::vector<std::string>& Steps() const { return _steps; }
 
+    // What the stage is set for when the level opens (camera, play height): its first step's row, or for a
+    // step at a table that this build cannot make yet a step on the model's, so that she is in sight while
+    // the player skips it. None for a level without steps or a code that is no step.
+    const StepRow* FirstStageRow() const;
+
   private:
     void PreStart();
     // Targets and needs of a step from its second and third "+" parts; a missing part leaves its list empty.
     void ReadStepParameters(const std::string& step);
     // "level 7" or "VIP level 2", for the log.
     std::string LevelName() const;
+    // A step this build cannot make yet: the model in sight, the title and the skip offered.
+    void ShowNotReadyStep();
 
     Services _services;
     LevelFacade& _levelFacade;

@@ -99,6 +99,17 @@ void AutoplayBot::beforeFrame() {
     if (tapWhenReady("Btn_VIP_Close")) return;
     if (tapWhenReady("Btn_Start")) return;
     if (playStep()) return;
+    if (skipNotReadyStep()) return;
+}
+
+bool AutoplayBot::skipNotReadyStep() {
+    const LevelFacade& level = Level();
+    const int step = level.NowStep();
+    const std::vector<int>& codes = level.StepIndexes();
+    if (step < 1 || step > static_cast<int>(codes.size())) return false;
+    const StepRow* row = StepTable::ByCode(codes[static_cast<std::size_t>(step - 1)]);
+    if (!row || _game.initScene()->stepKinds->Of(row->kind)) return false;
+    return tapWhenReady("Btn_Next");
 }
 
 bool AutoplayBot::checkStep() {
@@ -110,7 +121,8 @@ bool AutoplayBot::checkStep() {
     const StepRow* row = StepTable::ByCode(code);
     const StepKinds& kinds = *_game.initScene()->stepKinds;
     if (row && kinds.BotOf(row->kind)) return true;
-    // A kind this build has not got at all cannot be built: the game says so and goes on past it by itself.
+    // A kind this build has not got at all cannot be built: the game says so, and the bot skips it with
+    // "next" (skipNotReadyStep).
     if (row && !kinds.Of(row->kind)) return true;
     fail(fmt::format("autoplay: level {}, step {} of {} is {} (code {}), which the bot cannot play yet",
                      level.Level(), step, codes.size(), row ? row->name : "unknown", code));

@@ -22,7 +22,7 @@ class ScriptedPointerDevice;
 
 // A bot that plays like a player: it looks at the open screens, waits a moment as a person would, and
 // presses, drags and releases a finger through the real input path. It starts each level, plays the steps it
-// knows, claims the reward and declines the VIP offer; on the offers after a level it watches the ad on some
+// knows (and skips with "next" a step the game cannot make yet), claims the reward and declines the VIP offer; on the offers after a level it watches the ad on some
 // and declines others (RewardScreensBot). It stops once the asked
 // number of levels has been credited, and fails on a step it cannot play or on a level that makes no
 // progress.
@@ -62,6 +62,8 @@ class AutoplayBot : private IStepBotHand {
     bool tapWhenReady(const char* name);
     // The current step's own way of playing, when the bot knows one.
     bool playStep();
+    // A step this build cannot make yet: "next" once it is offered, as a player skips it; true when pressed.
+    bool skipNotReadyStep();
     // The unlock screen and the store's unlock show; true while the bot is busy with them.
     bool meetUnlockScreens();
     // Presses one of `points` (the first, or one at random) once `watched` has been in sight for the

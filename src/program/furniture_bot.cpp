@@ -2,6 +2,7 @@
 
 #include "level/LevelShowIndex.h"
 #include "platform/ui/panel_manager.h"
+#include "platform/ui/ui_probe.h"
 #include "screens/BuyFurnitureButton.h"
 #include "screens/UIFurniturePanel.h"
 
@@ -40,7 +41,10 @@ bool FurnitureBot::Act(const PanelManager& panels, const Tap& tap) {
             return true;
         }
     }
-    // Nothing more to buy on this visit. (Pressing nothing else while the room is up.)
+    // Nothing more to buy on this visit: once the last piece has been watched arriving (the buy cards are
+    // back), the room is left. (Pressing nothing else while the room is up.)
+    for (const char* name : kBuyButtonNames)
+        if (GameObject* card = findInOpenPanels(panels, name); card && !tapPointOf(panels, *card)) return true;
     tap("Btn_Close");
     return true;
 }

@@ -20,6 +20,7 @@ UIFurniturePanel::~UIFurniturePanel() {
     // The buttons stop their ad watches while the panel's objects still stand.
     for (auto& button : _buyButtons) button.reset();
     if (CanvasGroup* group = m_mainCanvasGroup.get()) _services.tweens.killTarget(group);
+    if (CanvasGroup* group = _closeGroup.get()) _services.tweens.killTarget(group);
 }
 
 void UIFurniturePanel::OnInit() {
@@ -32,6 +33,11 @@ void UIFurniturePanel::OnInit() {
 
     m_mainCanvasGroup = Ref<CanvasGroup>(root()->addComponent<CanvasGroup>());
     m_mainCanvasGroup->alpha = 0.0f;
+    if (Button* close = Btn_Close.get()) {
+        _closeGroup = Ref<CanvasGroup>(close->gameObject().addComponent<CanvasGroup>());
+        _closeGroup->ignoreParentGroups = true;
+        _closeGroup->alpha = 0.0f;
+    }
     FadeTo(1.0f, kFadeInSeconds);
 
     _buyButtons[0] = MakeBuyButton("Btn_Left", FurnitureLocation::Left);
@@ -88,11 +94,12 @@ const BuyFurnitureButton* UIFurniturePanel::M_BuyButton(FurnitureLocation locati
     return _buyButtons[static_cast<std::size_t>(location)].get();
 }
 
-void UIFurniturePanel::FadeTo(float alpha, double seconds) {
-    CanvasGroup* group = m_mainCanvasGroup.get();
-    if (!group) return;
-    _services.tweens.killTarget(group);
-    _services.tweens.start(canvasGroupAlpha(m_mainCanvasGroup, alpha, seconds));
+void UIFurniturePanel::FadeTo(float alpha, double seconds, bool withClose) {
+    for (const Ref<CanvasGroup>& group : {m_mainCanvasGroup, withClose ? _closeGroup : Ref<CanvasGroup>()}) {
+        if (!group) continue;
+        _services.tweens.killTarget(group.get());
+        _services.tweens.start(canvasGroupAlpha(group, alpha, seconds));
+    }
 }
 
 Routine UIFurniturePanel::CloseIE() {
@@ -104,14 +111,15 @@ Routine UIFurniturePanel::CloseIE() {
 }
 
 Routine UIFurniturePanel::HideWhileUpgradingIE() {
-    FadeTo(0.0f, kHideFadeSeconds);
+    // The buy cards step aside; the close button, lit, still leaves the room.
+    FadeTo(0.0f, kHideFadeSeconds, false);
     if (CanvasGroup* group = m_mainCanvasGroup.get()) {
         group->interactable = false;
         group->blocksRaycasts = false;
     }
     co_await seconds(kHiddenSeconds);
     if (_closing) co_return;
-    FadeTo(1.0f, kHideFadeSeconds);
+    FadeTo(1.0f, kHideFadeSeconds, false);
     if (CanvasGroup* group = m_mainCanvasGroup.get()) {
         group->interactable = true;
         group->blocksRaycasts = true;

@@ -24,8 +24,8 @@ class TimerScheduler;
 class TweenManager;
 
 // The shop room's screen: one buy card per furniture location along the bottom (Left, Middle, Right) and
-// the close button. After every purchase the screen fades away for a moment so that the new piece can be
-// watched as it arrives, then comes back.
+// the close button. After every purchase the buy cards fade away for a moment so that the new piece can be
+// watched as it arrives, then come back; the close button stays lit and leaves the room meanwhile too.
 class UIFurniturePanel : public UIPanel {
   public:
     static constexpr const char* kName = "UIFurniturePanel";
@@ -61,12 +61,14 @@ class UIFurniturePanel : public UIPanel {
     std::unique_ptr<BuyFurnitureButton> MakeBuyButton(const char* name, FurnitureLocation location);
     Routine CloseIE();
     Routine HideWhileUpgradingIE();
-    void FadeTo(float alpha, double seconds);
+    // Fades the screen; `withClose`: the close button too (it stays while a purchase is shown).
+    void FadeTo(float alpha, double seconds, bool withClose = true);
 
     Services _services;
     std::shared_ptr<SpriteAtlas> _atlas;
     Ref<Button> Btn_Close, Btn_Left, Btn_Middle, Btn_Right;
     Ref<CanvasGroup> m_mainCanvasGroup;
+    Ref<CanvasGroup> _closeGroup;  // the close button's own fade, apart from the buy cards'
     std::array<std::unique_ptr<BuyFurnitureButton>, 3> _buyButtons;
     CompositeDisposable _hiding;  // the fade away and back after a purchase
     bool _closing = false;

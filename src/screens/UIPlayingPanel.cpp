@@ -69,6 +69,7 @@ void UIPlayingPanel::OnInit() {
     Img_Order = find<Image>("Img_Order");
     Img_Prompt = find<Image>("Img_Prompt");
     Btn_Next = find<Button>("Btn_Next");
+    NotReadyNotice = findObject("NotReadyNotice");
     ChooseGroup = find<RectTransform>("ChooseGroup");
     ChooseNailPolish = find<RectTransform>("ChooseNailPolish");
     NailPolishGroup = find<RectTransform>("NailPolishGroup");
@@ -118,6 +119,7 @@ void UIPlayingPanel::OnInit() {
         next->onClick().subscribe([this](UIClick) { OnNextClicked(); }) | addTo(life);
     bus.subscribe<Event_ChangeTitle>([this](const Event_ChangeTitle& m) { OnChangeTitle(m.Title); }) |
         addTo(life);
+    bus.subscribe<Event_StepNotReady>([this](const Event_StepNotReady&) { OnStepNotReady(); }) | addTo(life);
     _setProcessActive.subscribe([this](bool active) {
         if (Slider* slider = Slider_Process.get()) slider->gameObject().setActive(active);
     }) | addTo(life);
@@ -134,6 +136,7 @@ void UIPlayingPanel::OnInit() {
 }
 
 void UIPlayingPanel::OnOpen(PanelData*) {
+    if (GameObject* notice = NotReadyNotice.get()) notice->setActive(false);
     if (Button* next = Btn_Next.get()) {
         _engine.tweens().killTarget(&next->transform());
         SetLocalX(next->transform(), startNextButtonX + kNextButtonHide);
@@ -222,27 +225,35 @@ void UIPlayingPanel::OnProcess(int process) {
     if (Text* text = Tex_Process.get()) text->text = fmt::format("{}%", process);
 }
 
-void UIPlayingPanel::OnStepComplete(bool complete) {
+void UIPlayingPanel::ShowNextButton(bool show) {
     Button* next = Btn_Next.get();
-    if (!complete) {
-        if (!next) return;
-        _engine.tweens().killTarget(&next->transform());
-        next->interactable = false;
-        _engine.tweens().start(moveLocalX(next->transform(), startNextButtonX + kNextButtonHide, 0.2));
-        return;
-    }
-    if (StepTable::Of(_levelFacade.NowPlayProcessState).offersNext) {
-        if (!next) return;
-        _engine.tweens().killTarget(&next->transform());
-        next->interactable = true;
-        _engine.tweens().start(moveLocalX(next->transform(), startNextButtonX, 0.2));
+    if (!next) return;
+    _engine.tweens().killTarget(&next->transform());
+    next->interactable = show;
+    _engine.tweens().start(
+        moveLocalX(next->transform(), startNextButtonX + (show ? 0.0f : kNextButtonHide), 0.2));
+}
+
+void UIPlayingPanel::OnStepComplete(bool complete) {
+    if (!complete || StepTable::Of(_levelFacade.NowPlayProcessState).offersNext) {
+        ShowNextButton(complete);
         return;
     }
     _engine.bus().publish(Event_GameProcessNext{});
     _dataInGame.StepComplete = false;
 }
 
+void UIPlayingPanel::OnStepNotReady() {
+    if (GameObject* notice = NotReadyNotice.get()) notice->setActive(true);
+    ShowNextButton(true);
+}
+
 void UIPlayingPanel::OnNextClicked() {
+    if (GameObject* notice = NotReadyNotice.get(); notice && notice->activeSelf()) {
+        // The skipped step had no goal to meet: the button goes as it came, and one tap skips one step.
+        notice->setActive(false);
+        ShowNextButton(false);
+    }
     _engine.bus().publish(Event_GameProcessNext{});
     _dataInGame.StepComplete = false;
     (void)_engine.audio().play(kButtonSound);

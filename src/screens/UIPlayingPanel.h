@@ -35,6 +35,8 @@ class UIPlayingPanel : public UIPanel {
     static constexpr const char* kName = "UIPlayingPanel";
     static constexpr float kNextButtonHide = 150.0f;   // the next button's slide out of sight
     static constexpr float kChooseGroupHide = 360.0f;  // the choice row's drop out of sight
+    // The line over a step this build cannot make yet, whose next button skips it.
+    static constexpr const char* kNotReadyNotice = "这一步还在制作中，点“下一步”跳过";
 
     // `choiceRows`: how each step kind's row of choices looks.
     UIPlayingPanel(Engine& engine, LevelFacade& levelFacade, Module_DataInGame& dataInGame,
@@ -61,6 +63,9 @@ class UIPlayingPanel : public UIPanel {
     void OnPromptState(bool show);
     void OnSetChooseNailPolish(bool active);
     void OnNextClicked();
+    // A step this build cannot make yet: the notice shows and the next button slides in to skip it.
+    void OnStepNotReady();
+    void ShowNextButton(bool show);
     void SetChooseButtonsInteractable(bool interactable);
     void BindChoiceClicks(Transform& row);
     void StartBreathing();
@@ -87,6 +92,7 @@ class UIPlayingPanel : public UIPanel {
     Ref<Slider> Slider_Process;
     Ref<Image> Img_Order, Img_Prompt;
     Ref<Button> Btn_Next;
+    Ref<GameObject> NotReadyNotice;
     Ref<RectTransform> ChooseGroup, ChooseNailPolish, NailPolishGroup;
     Ref<CanvasGroup> _panelGroup, _chooseGroupFade;
     // A clean copy of the choice template, kept out of sight: a makeup row reshapes its buttons, and a later

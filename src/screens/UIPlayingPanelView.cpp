@@ -77,6 +77,16 @@ void buildNextButton(GameObject& root, SpriteAtlas& atlas) {
     addCaption(next, "Text", "下一步", 30, {0.5f, 0.0f}, {140, 40}, {0, 20}, kCaption);
 }
 
+// The line over a step this build cannot make yet, in the choice row's place; hidden until such a step.
+void buildNotReadyNotice(GameObject& root, SpriteAtlas& atlas) {
+    GameObject& notice = createUiObject(root, "NotReadyNotice");
+    placeUi(notice, {0.5f, 0.0f}, {660, 110}, {0, 200});
+    addSlicedBackground(notice, atlas.GetSprite("Title_Bg"));
+    addCaption(notice, "Tex_NotReady", UIPlayingPanel::kNotReadyNotice, 34, kMiddle, {620, 110}, {0, 0},
+               kCaption);
+    notice.setActive(false);
+}
+
 void buildChooseGroup(GameObject& root, SpriteAtlas& atlas) {
     GameObject& row = createUiObject(root, "ChooseGroup");
     placeUi(row, {0.5f, 0.0f}, {700, 176}, {0, 150});
@@ -117,6 +127,7 @@ void buildNailPolish(GameObject& root, SpriteAtlas& atlas) {
 void UIPlayingPanel::BuildView(GameObject& root, SpriteAtlas& atlas) {
     buildTitle(root, atlas);
     buildNextButton(root, atlas);
+    buildNotReadyNotice(root, atlas);
     buildChooseGroup(root, atlas);
     buildNailPolish(root, atlas);
     Image& prompt =

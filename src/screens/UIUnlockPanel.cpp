@@ -108,12 +108,15 @@ void UIUnlockPanel::M_setObject(const SpritePtr& sprite) {
     if (Image* picture = Img_NewObj.get()) picture->sprite = sprite;
     if (Image* title = Title.get(); title && m_spriteAtlas)
         title->sprite = m_spriteAtlas->GetSprite("NewTitle_" + category);
-    m_couldActiveName = category == kToolCategory;
-    if (m_couldActiveName)
-        if (Image* name = Img_Name.get(); name && m_spriteAtlas)
-            name->sprite = m_spriteAtlas->GetSprite("NewTools_" + kind);
+    // Every object has its name plate: a tool by its kind, anything else by its whole id.
+    const bool tool = category == kToolCategory;
+    SpritePtr plate;
+    if (m_spriteAtlas && !_id.empty())
+        plate = m_spriteAtlas->GetSprite(tool ? "NewTools_" + kind : "NewName_" + _id);
+    m_couldActiveName = plate && !plate->empty();
+    if (Image* name = Img_Name.get()) name->sprite = plate;
 
-    _modelShown = m_couldActiveName && M_create3dObject();
+    _modelShown = tool && M_create3dObject();
     if (Image* picture = Img_NewObj.get()) picture->gameObject().setActive(!_modelShown);
 
     // The light rays turn slowly against the clock.

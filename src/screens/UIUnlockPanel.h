@@ -26,8 +26,8 @@ class Resources;
 class SpriteAtlas;
 class UnlockObjFacade;
 
-// The object the progress bar has just completed: a tool as its turning 3D model with its name, anything
-// else as its picture, under turning light rays. Get watches a reward ad and, once it is watched to the
+// The object the progress bar has just completed: a tool as its turning 3D model, anything else as its
+// picture, each with its name plate, under turning light rays. Get watches a reward ad and, once it is watched to the
 // end, flies the object into the store; Lose (offered only 2.7 s after the screen shows) declines it. Either
 // way the screen hands on to the big-level reward, the one-of-three lottery or the next level, and the
 // outcome is saved when the screen closes: earned only once the store has shown it.

@@ -1,5 +1,5 @@
 // The unlock screen's layout on the 720 x 1280 canvas: the stage dimmed, light rays behind the object in
-// the upper middle, the headline over it, the tool's name plate under it, Get (with its ad sign) and the
+// the upper middle, the headline over it, the object's name plate under it, Get (with its ad sign) and the
 // quiet Lose under that.
 #include "platform/scene/game_object.h"
 #include "platform/ui/button.h"

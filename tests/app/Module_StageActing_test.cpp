@@ -174,8 +174,11 @@ TEST(Module_StageActing, LevelStartPicksTheCameraAndHeightOfTheFirstStep) {
     const Case cases[] = {
         {1, 1, shipped, "Game_FocusWomanDefault", true},  {2, 3, shipped, "Game_FocusWomanDefault", true},
         {3, 11, shipped, "Game_FocusWomanDefault", true}, {4, 1, kMakeupOnly, "Game_FocusWomanDefault", true},
-        {5, 5, shipped, "Game_FocusWomanDefault", true},  {6, 4, shipped, "Game_MakeNecklaceDefault", false},
-        {7, 6, shipped, "Game_PuzzleDefault", false},     {8, 7, shipped, "Game_DyeNailsDefault", false},
+        {5, 5, shipped, "Game_FocusWomanDefault", true},
+        // The table steps this build cannot make yet open on her, so that she is in sight while the player
+        // skips them.
+        {6, 4, shipped, "Game_FocusWomanDefault", true},  {7, 6, shipped, "Game_FocusWomanDefault", true},
+        {8, 7, shipped, "Game_FocusWomanDefault", true},
         {9, 9, shipped, "Game_FurDefault", true},         {10, 12, shipped, "Game_FurDefault", true},
         {11, 8, shipped, "Game_FocusWomanDefault", true},
     };

@@ -20,24 +20,6 @@ using testing::TraceLine;
 
 using testing::kMakeupOnly;
 
-// Waits (at most `limit` game seconds) until the named object can be tapped, then taps it like a finger.
-bool tapWhenShown(GameHarness& harness, std::string_view name, double limit = 20.0) {
-    const double end = harness.engine.clock().time() + limit;
-    while (harness.engine.clock().time() < end) {
-        if (GameObject* object = findInOpenPanels(harness.engine.panels(), name)) {
-            if (auto at = tapPointOf(harness.engine.panels(), *object)) {
-                harness.press(*at);
-                harness.frames(1);
-                harness.release();
-                harness.frames(1);
-                return true;
-            }
-        }
-        harness.frames(1);
-    }
-    return false;
-}
-
 // Runs until the game state changes to `state` for the `nth` time (0 the first), at most `limit` seconds.
 bool runUntilState(GameHarness& harness, std::string_view state, std::size_t nth, double limit) {
     const double end = harness.engine.clock().time() + limit;
@@ -67,8 +49,8 @@ TEST(FirstLevels, TwoMakeupLevelsPlayedWithTheFinger) {
 
     for (std::size_t played = 0; played < 2; ++played) {
         SCOPED_TRACE(::testing::Message() << "level " << played + 1);
-        ASSERT_TRUE(tapWhenShown(harness, "Btn_Start", 30.0));
-        ASSERT_TRUE(tapWhenShown(harness, "ChooseButton"));
+        ASSERT_TRUE(harness.tapWhenShown("Btn_Start", 30.0));
+        ASSERT_TRUE(harness.tapWhenShown("ChooseButton"));
         // The tap ends the step: the accessory stays on the model as she poses.
         ModelView* model = harness.game->mainScene()->modelFacade->View(0);
         ASSERT_NE(model, nullptr);
@@ -82,7 +64,7 @@ TEST(FirstLevels, TwoMakeupLevelsPlayedWithTheFinger) {
                 worn || point->child(i).gameObject().name().rfind("Makeup_" + std::to_string(number), 0) == 0;
         EXPECT_TRUE(worn) << "Makeup_" << number;
         ASSERT_TRUE(runUntilState(harness, "Success", played, 5.0));
-        ASSERT_TRUE(tapWhenShown(harness, "Btn_Claim"));
+        ASSERT_TRUE(harness.tapWhenShown("Btn_Claim"));
         ASSERT_TRUE(runUntilState(harness, "NextLevelPart2", played, 20.0));
         EXPECT_EQ(level.Level(), static_cast<int>(played) + 2);
     }

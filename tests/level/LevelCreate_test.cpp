@@ -160,24 +160,26 @@ TEST_F(LevelCreateTest, AStepThatCannotBeBuiltLogsAndBuildsNothing) {
     }
 }
 
-// A step of a kind this build cannot make yet is no dead end: the title says so and the level goes on.
-TEST_F(LevelCreateTest, AStepThatCannotBeBuiltYetIsPassedOver) {
+// A step of a kind this build cannot make yet is no dead end: the title says so and the skip is offered; the
+// level waits for the player (the playing screen's next button) rather than rushing past.
+TEST_F(LevelCreateTest, AStepThatCannotBeBuiltYetIsOfferedForSkipping) {
     useLevel(3, "4+1+3,5");
     analyse();
     h.advance(0.5);
     const double before = h.engine.clock().time();
+    const std::size_t nexts = h.all("Event_GameProcessNext").size();
     build(2);
     const testing::TraceLine* title = h.find("Event_ChangeTitle", "Title", LevelCreate::kStepNotReadyTitle);
     ASSERT_TRUE(title);
     EXPECT_GE(title->t, before);
-    EXPECT_TRUE(h.find("Event_GameProcessNext"));
-    // A code that is no step at all is a document fault, which validation refuses: nothing is passed over.
-    const std::size_t nexts = h.all("Event_GameProcessNext").size();
+    ASSERT_EQ(h.all("Event_StepNotReady").size(), 1u);
+    EXPECT_EQ(h.all("Event_GameProcessNext").size(), nexts);
+    // A code that is no step at all is a document fault, which validation refuses: nothing is offered.
     useLevel(3, "12");
     analyse();
     h.advance(0.5);
     build(1);
-    EXPECT_EQ(h.all("Event_GameProcessNext").size(), nexts);
+    EXPECT_EQ(h.all("Event_StepNotReady").size(), 1u);
 }
 
 TEST_F(LevelCreateTest, TheMakeupStepShowsTheModelClearsTheToolsAndStarts) {

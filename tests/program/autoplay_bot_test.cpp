@@ -56,15 +56,21 @@ TEST(AutoplayBot, PlaysMakeupLevelsUntilTheAskedNumberIsCredited) {
     EXPECT_EQ(harness.all("Event_CollectCoin").size(), 2u);
 }
 
-TEST(AutoplayBot, PassesOverAStepTheGameItselfPassesOver) {
+TEST(AutoplayBot, SkipsWithNextAStepTheGameCannotMakeYet) {
     // The first level puts on an accessory, then shreds, which this build cannot make: the game says so and
-    // goes on, and the bot goes on with it rather than giving up.
+    // offers "next", and the bot presses it rather than giving up.
     GameHarness harness({}, 1, nullptr, fs::path(ATELIER_TEST_DATA_DIR) / "unplayable_step");
     AutoplayBot::Options options;
     options.levels = 1;
     AutoplayBot bot(harness.engine, *harness.game, harness.finger, options);
     ASSERT_EQ(playWithBot(harness, bot, 90.0), AutoplayBot::Outcome::Finished) << bot.error();
     EXPECT_TRUE(harness.find("Event_ChangeTitle", "Title", "这一步还在制作中"));
+    const testing::TraceLine* offered = harness.find("Event_StepNotReady");
+    ASSERT_TRUE(offered);
+    // The skip is the bot's press, after a player's moment of reading.
+    const std::vector<const testing::TraceLine*> nexts = harness.all("Event_GameProcessNext");
+    ASSERT_FALSE(nexts.empty());
+    EXPECT_GE(nexts.back()->t, offered->t + options.reactionSeconds);
 }
 
 TEST(AutoplayBot, ALevelWithoutProgressIsReportedAsStuck) {

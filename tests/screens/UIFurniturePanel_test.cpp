@@ -7,6 +7,7 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "platform/ui/ui_probe.h"
 #include "shared/Module_DataInGame.h"
 #include "shared/events/GameFlowEvents.h"
 #include "stand_in_panels.h"
@@ -111,6 +112,27 @@ TEST(UIFurniturePanel, ABuyHidesTheScreenWhileTheCameraTurnsToThePiece) {
     EXPECT_FLOAT_EQ(room.alpha(), 1.0f);
     EXPECT_TRUE(room.h.tap("Btn_Left"));
     EXPECT_EQ(room.save().M_FurnitureLevelOfLeft.value(), 2);
+}
+
+// While a bought piece is shown the close button stays lit, and a tap on it leaves the room, whether the buy
+// cards are still fading or already away.
+TEST(UIFurniturePanel, TheCloseButtonStaysLitAndWorksWhileAPurchaseIsShown) {
+    for (const double after : {0.1, 0.8}) {
+        SCOPED_TRACE(after);
+        ShopRoom room(5000);
+        room.h.advance(0.5);
+        ASSERT_TRUE(room.h.tap("Btn_Right"));
+        room.h.advance(after);
+        EXPECT_LT(room.alpha(), 1.0f) << "the buy cards step aside";
+        GameObject* close = room.panel->findObject("Btn_Close");
+        ASSERT_TRUE(close);
+        EXPECT_FLOAT_EQ(groupAlphaOf(*close), 1.0f);
+        ASSERT_TRUE(tapPointOf(room.h.engine.panels(), *close));
+        ASSERT_TRUE(room.h.tap("Btn_Close"));
+        room.h.advance(0.2);
+        EXPECT_TRUE(room.h.find("Event_UI_ClsoeFurniturePanel"));
+        EXPECT_FALSE(room.h.engine.panels().get(UIFurniturePanel::kName));
+    }
 }
 
 TEST(UIFurniturePanel, TheCloseButtonLeavesTheRoomForTheStartScreen) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "meta/UnlockObjFacade.h"
+#include "platform/ui/image.h"
 #include "screens/stand_in_panels.h"
 #include "screens_test_support.h"
 #include "shared/events/GameFlowEvents.h"
@@ -139,6 +140,32 @@ TEST(UIUnlockPanel, HandsOnToTheBigLevelRewardTheLotteryOrTheNextLevel) {
         ASSERT_TRUE(s.h.tap("Btn_Lose"));
         s.h.frames(2);
         EXPECT_EQ(s.ledOn(), std::vector<std::string>{c.next});
+    }
+}
+
+// Every kind of object comes with its name plate, the tools' by their kind and the others' by their id: a
+// dye, a pattern, a pearl (a shining one too) and a nail sticker as much as a spray can.
+TEST(UIUnlockPanel, EveryObjectShowsItsNamePlate) {
+    struct Case {
+        int queueIndex;
+        const char* id;
+        const char* plate;
+    };
+    const Case cases[] = {{1, "4_2_1", "NewTools_2"}, {2, "5_3", "NewName_5_3"},     {3, "6_3", "NewName_6_3"},
+                          {5, "7_3", "NewName_7_3"},  {19, "7_901", "NewName_7_901"}, {6, "8_4", "NewName_8_4"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        UnlockScreen s(testing::AdsNeverReady(), 1, 1, c.queueIndex);
+        ASSERT_TRUE(s.panel());
+        ASSERT_EQ(s.id, c.id);
+        s.h.advance(1.5);
+        const Image* name = s.panel()->find<Image>("Img_Name");
+        ASSERT_TRUE(name);
+        EXPECT_TRUE(name->gameObject().activeInHierarchy());
+        EXPECT_NEAR(name->transform().localScale().x, 1.0f, 1e-3f);
+        EXPECT_EQ(testing::SpriteName(name), c.plate);
+        ASSERT_TRUE(name->sprite);
+        EXPECT_FALSE(name->sprite->empty()) << "the plate is drawn";
     }
 }
 

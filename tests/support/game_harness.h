@@ -12,6 +12,7 @@
 #include "platform/store/memory_key_value_store.h"
 #include "platform/ui/button.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_probe.h"
 #include "support/headless_clock.h"
 
 namespace atelier::testing {
@@ -103,6 +104,24 @@ class GameHarness {
         release();
         frames(1);
         return true;
+    }
+    // Waits (at most `limit` game seconds) until the named object of the open panels can be tapped (in sight,
+    // not faded, not covered), then taps it like a finger. False when it never could be.
+    bool tapWhenShown(std::string_view name, double limit = 20.0) {
+        const double end = engine.clock().time() + limit;
+        while (engine.clock().time() < end) {
+            if (GameObject* object = findInOpenPanels(engine.panels(), name)) {
+                if (auto at = tapPointOf(engine.panels(), *object)) {
+                    press(*at);
+                    frames(1);
+                    release();
+                    frames(1);
+                    return true;
+                }
+            }
+            frames(1);
+        }
+        return false;
     }
     // The screen point at the centre of the named button of the front-most open panel that has one.
     std::optional<glm::vec2> buttonCentre(std::string_view buttonName) {

@@ -244,6 +244,27 @@ const std::map<std::string, std::string, std::less<>> kToolNames = {
     {"1", "剪刀"},       {"2", "喷漆罐"}, {"3", "滚刷"},     {"4", "支架"}, {"5", "衣服破碎器"},
     {"6", "指甲破碎器"}, {"7", "脱毛棒"}, {"8", "剃须套装"}, {"9", "熨斗"},
 };
+// The unlockable objects that are not tools are named on their plates by their category's word and their
+// number in it ("NewName_5_3": dye number 3); the special pearls 901 and up are the shining ones.
+struct ObjectNaming {
+    const char* prefix;
+    const char* word;
+};
+constexpr ObjectNaming kObjectNamings[] = {
+    {"NewName_5_", "号染料"}, {"NewName_6_", "号花纹"}, {"NewName_7_", "号珠子"}, {"NewName_8_", "号贴纸"}};
+constexpr int kShiningPearls = 900;
+
+std::optional<std::string> objectName(std::string_view name) {
+    for (const ObjectNaming& naming : kObjectNamings) {
+        const std::optional<int> n = numberAfter(name, naming.prefix);
+        if (!n || *n == 0) continue;
+        if (std::string_view(naming.prefix) == "NewName_7_" && *n > kShiningPearls)
+            return "闪亮珠子" + std::to_string(*n - kShiningPearls) + "号";
+        return std::to_string(*n) + naming.word;
+    }
+    return std::nullopt;
+}
+
 const std::map<std::string, std::string, std::less<>> kNewTitles = {
     {"4", "新工具!"}, {"5", "新染料!"}, {"6", "新模式!"}, {"7", "新珠子!"}, {"8", "新贴纸!"},
 };
@@ -293,6 +314,7 @@ std::optional<SpritePicture> BuildWidgetSprite(std::string_view name) {
     if (name.substr(0, 9) == "NewTools_")
         if (auto it = kToolNames.find(name.substr(9)); it != kToolNames.end())
             return ribbon(it->second, kSky, 420);
+    if (auto caption = objectName(name)) return ribbon(*caption, kSky, 420);
     if (name == "Panel_Bg") return panelBackground(kPink);
     if (name == "Panel_Bg_Blue") return panelBackground(kSky);
     if (name == "ProgressBar_Bg") return bar(kPink, true);

@@ -15,6 +15,11 @@ struct Event_ChangeTitle {
 };
 ATELIER_MESSAGE(Event_ChangeTitle, Title)
 
+// The current step is of a kind this build cannot make yet: the playing screen says so and offers its next
+// button, with which the player skips the step.
+struct Event_StepNotReady {};
+ATELIER_MESSAGE(Event_StepNotReady)
+
 // Show the hint hand moving from one world point to another.
 struct Event_OpenTutorialsPanel {
     glm::vec3 m_StartPointWorld{0.0f};
