@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
+#include <memory>
 
 #include "platform/text/text_layout.h"
 
@@ -10,6 +13,11 @@ namespace {
 
 float coverageOf(float distance) {
     return std::clamp(0.5f - distance, 0.0f, 1.0f);
+}
+
+// A channel in 0..1 as a byte, rounded half away from zero like std::lround: the sum is exact in double.
+std::uint8_t toByte(float unit) {
+    return static_cast<std::uint8_t>(static_cast<double>(unit * 255.0f) + 0.5);
 }
 
 }  // namespace
@@ -139,6 +147,22 @@ Shape grow(Shape shape, float by) {
     return [shape, by](glm::vec2 p) { return shape(p) - by; };
 }
 
+Shape remembered(Shape shape, int width, int height) {
+    const int w = std::max(width, 1), h = std::max(height, 1);
+    auto known = std::make_shared<std::vector<float>>(static_cast<std::size_t>(w) * static_cast<std::size_t>(h),
+                                                      std::numeric_limits<float>::quiet_NaN());
+    return [shape = std::move(shape), known, w, h](glm::vec2 p) {
+        const float fx = p.x - 0.5f, fy = p.y - 0.5f;
+        const int x = static_cast<int>(fx), y = static_cast<int>(fy);
+        const bool centre = fx >= 0.0f && fy >= 0.0f && x < w && y < h && static_cast<float>(x) == fx &&
+                            static_cast<float>(y) == fy;
+        if (!centre) return shape(p);
+        float& d = (*known)[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)];
+        if (std::isnan(d)) d = shape(p);
+        return d;
+    };
+}
+
 Shape rotate(Shape shape, glm::vec2 pivot, float degrees) {
     // Looks the point up where the unturned shape has it: turned back by the same angle.
     const float a = glm::radians(degrees);
@@ -189,12 +213,14 @@ void SpritePainter::fill(const Shape& shape, const Paint& paint, glm::vec2 boxMi
                 }
                 continue;
             }
-            for (int y = by; y < ey; ++y)
+            for (int y = by; y < ey; ++y) {
+                const float row = static_cast<float>(y) + 0.5f;
+                const Color colour = paint.at(row);
                 for (int x = bx; x < ex; ++x) {
-                    const glm::vec2 centre(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
-                    const float c = coverageOf(shape(centre));
-                    if (c > 0.0f) blend(x, y, paint.at(centre.y), c);
+                    const float c = coverageOf(shape(glm::vec2(static_cast<float>(x) + 0.5f, row)));
+                    if (c > 0.0f) blend(x, y, colour, c);
                 }
+            }
         }
 }
 
@@ -273,10 +299,9 @@ SpritePicture SpritePainter::finish(glm::vec4 border) const {
         const float a = std::clamp(pixels_[i + 3], 0.0f, 1.0f);
         for (int c = 0; c < 3; ++c) {
             const float straight = a > 0.0f ? pixels_[i + c] / a : 0.0f;
-            picture.pixels.rgba[i + c] =
-                static_cast<std::uint8_t>(std::lround(std::clamp(straight, 0.0f, 1.0f) * 255.0f));
+            picture.pixels.rgba[i + c] = toByte(std::clamp(straight, 0.0f, 1.0f));
         }
-        picture.pixels.rgba[i + 3] = static_cast<std::uint8_t>(std::lround(a * 255.0f));
+        picture.pixels.rgba[i + 3] = toByte(a);
     }
     return picture;
 }
