@@ -84,6 +84,8 @@ class SpritePainter {
 
   private:
     void blend(int x, int y, Color color, float coverage);
+    // `fill` for a shape whose distance changes no faster than `pace` times the point moves.
+    void fillPaced(const Shape& shape, const Paint& paint, glm::vec2 boxMin, glm::vec2 boxMax, float pace);
 
     int width_;
     int height_;
