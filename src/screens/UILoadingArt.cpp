@@ -37,8 +37,10 @@ SpritePicture paintIllustration() {
     Shape skirt = polygon({{188, 204}, {252, 204}, {330, 372}, {110, 372}});
     for (int i = 0; i < 8; ++i)
         skirt = unite(skirt, circle({124.0f + 27.4f * static_cast<float>(i), 372}, 15));
+    // The skirt and the whole dress are painted several times over: each pixel's distance is worked out once.
+    skirt = remembered(skirt, p.width(), p.height());
     Shape straps = unite(capsule({190, 102}, {200, 84}, 5), capsule({250, 102}, {240, 84}, 5));
-    const Shape whole = unite(unite(bodice, skirt), straps);
+    const Shape whole = remembered(unite(unite(bodice, skirt), straps), p.width(), p.height());
     p.shadow(whole, {5, 8}, 8, Color::black().withAlpha(0.16f));
     p.fillOutlined(whole, Paint::gradient(dress.light, dress.fill, 90, 390), dress.deep, 4);
     // Polka dots on the skirt, kept inside it.

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
+#include <memory>
 
 #include "platform/text/text_layout.h"
 
@@ -10,6 +13,11 @@ namespace {
 
 float coverageOf(float distance) {
     return std::clamp(0.5f - distance, 0.0f, 1.0f);
+}
+
+// A channel in 0..1 as a byte, rounded half away from zero like std::lround: the sum is exact in double.
+std::uint8_t toByte(float unit) {
+    return static_cast<std::uint8_t>(static_cast<double>(unit * 255.0f) + 0.5);
 }
 
 }  // namespace
@@ -139,6 +147,23 @@ Shape grow(Shape shape, float by) {
     return [shape, by](glm::vec2 p) { return shape(p) - by; };
 }
 
+Shape remembered(Shape shape, int width, int height) {
+    const int w = std::max(width, 1), h = std::max(height, 1);
+    auto known = std::make_shared<std::vector<float>>(
+        static_cast<std::size_t>(w) * static_cast<std::size_t>(h), std::numeric_limits<float>::quiet_NaN());
+    return [shape = std::move(shape), known, w, h](glm::vec2 p) {
+        const float fx = p.x - 0.5f, fy = p.y - 0.5f;
+        const int x = static_cast<int>(fx), y = static_cast<int>(fy);
+        const bool centre = fx >= 0.0f && fy >= 0.0f && x < w && y < h && static_cast<float>(x) == fx &&
+                            static_cast<float>(y) == fy;
+        if (!centre) return shape(p);
+        float& d =
+            (*known)[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)];
+        if (std::isnan(d)) d = shape(p);
+        return d;
+    };
+}
+
 Shape rotate(Shape shape, glm::vec2 pivot, float degrees) {
     // Looks the point up where the unturned shape has it: turned back by the same angle.
     const float a = glm::radians(degrees);
@@ -154,31 +179,54 @@ SpritePainter::SpritePainter(int width, int height)
       height_(std::max(height, 1)),
       pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4, 0.0f) {}
 
-void SpritePainter::blend(int x, int y, Color color, float coverage) {
-    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-    const float a = std::clamp(color.a, 0.0f, 1.0f) * coverage;
-    if (a <= 0.0f) return;
-    float* p = &pixels_[(static_cast<std::size_t>(y) * width_ + x) * 4];
+namespace {
+
+// Lays `color` over one premultiplied pixel with the opacity `a` (already the colour's own alpha times
+// its coverage, above zero).
+void over(float* p, Color color, float a) {
     p[0] = color.r * a + p[0] * (1.0f - a);
     p[1] = color.g * a + p[1] * (1.0f - a);
     p[2] = color.b * a + p[2] * (1.0f - a);
     p[3] = a + p[3] * (1.0f - a);
 }
 
+// The offsets of a round brush `spread` pixels wide, row by row.
+std::vector<glm::ivec2> discOffsets(int spread) {
+    std::vector<glm::ivec2> offsets;
+    for (int dy = -spread; dy <= spread; ++dy)
+        for (int dx = -spread; dx <= spread; ++dx)
+            if (dx * dx + dy * dy <= spread * spread + 1) offsets.emplace_back(dx, dy);
+    return offsets;
+}
+
+}  // namespace
+
+void SpritePainter::blend(int x, int y, Color color, float coverage) {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    const float a = std::clamp(color.a, 0.0f, 1.0f) * coverage;
+    if (a <= 0.0f) return;
+    over(&pixels_[(static_cast<std::size_t>(y) * width_ + x) * 4], color, a);
+}
+
 void SpritePainter::fill(const Shape& shape, const Paint& paint, glm::vec2 boxMin, glm::vec2 boxMax) {
+    fillPaced(shape, paint, boxMin, boxMax, 1.0f);
+}
+
+void SpritePainter::fillPaced(const Shape& shape, const Paint& paint, glm::vec2 boxMin, glm::vec2 boxMax,
+                              float pace) {
     const int x0 = std::max(0, static_cast<int>(std::floor(boxMin.x)));
     const int y0 = std::max(0, static_cast<int>(std::floor(boxMin.y)));
     const int x1 = std::min(width_, static_cast<int>(std::ceil(boxMax.x)));
     const int y1 = std::min(height_, static_cast<int>(std::ceil(boxMax.y)));
-    // In blocks: a shape's distance changes no faster than the point moves, so a block whose middle is
-    // further from the shape than its corners are from the middle (and half a pixel) has nothing to paint.
+    // In blocks: a shape's distance changes no faster than `pace` times the point moves, so a block whose
+    // middle is further from the shape than that from its corners (and half a pixel) has nothing to paint.
     constexpr int kBlock = 8;
     for (int by = y0; by < y1; by += kBlock)
         for (int bx = x0; bx < x1; bx += kBlock) {
             const int ex = std::min(bx + kBlock, x1), ey = std::min(by + kBlock, y1);
             const glm::vec2 size(static_cast<float>(ex - bx), static_cast<float>(ey - by));
             const glm::vec2 middle = glm::vec2(static_cast<float>(bx), static_cast<float>(by)) + size * 0.5f;
-            const float reach = glm::length(size) * 0.5f + 0.5f;
+            const float reach = glm::length(size) * 0.5f * pace + 0.5f;
             const float atMiddle = shape(middle);
             if (atMiddle > reach) continue;
             if (atMiddle < -reach) {
@@ -189,12 +237,14 @@ void SpritePainter::fill(const Shape& shape, const Paint& paint, glm::vec2 boxMi
                 }
                 continue;
             }
-            for (int y = by; y < ey; ++y)
+            for (int y = by; y < ey; ++y) {
+                const float row = static_cast<float>(y) + 0.5f;
+                const Color colour = paint.at(row);
                 for (int x = bx; x < ex; ++x) {
-                    const glm::vec2 centre(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
-                    const float c = coverageOf(shape(centre));
-                    if (c > 0.0f) blend(x, y, paint.at(centre.y), c);
+                    const float c = coverageOf(shape(glm::vec2(static_cast<float>(x) + 0.5f, row)));
+                    if (c > 0.0f) blend(x, y, colour, c);
                 }
+            }
         }
 }
 
@@ -208,12 +258,13 @@ void SpritePainter::stroke(const Shape& shape, Color color, float width) {
 }
 
 void SpritePainter::shadow(const Shape& shape, glm::vec2 offset, float softness, Color color) {
-    fill(
-        [shape, offset, softness](glm::vec2 p) {
+    const float scale = std::max(softness, 1.0f);
+    fillPaced(
+        [shape, offset, scale](glm::vec2 p) {
             // A wider, softer edge: distance scaled down so coverage ramps over `softness` pixels.
-            return shape(p - offset) / std::max(softness, 1.0f);
+            return shape(p - offset) / scale;
         },
-        color);
+        color, {-1e9f, -1e9f}, {1e9f, 1e9f}, 1.0f / scale);
 }
 
 void SpritePainter::text(std::string_view utf8, int size, glm::vec2 centre, Color color, Color outline,
@@ -227,6 +278,8 @@ void SpritePainter::text(std::string_view utf8, int size, glm::vec2 centre, Colo
     const TextLayout layout = layoutText(*font, utf8, settings);
     // Layout is y up around the box's centre (a zero box): flip into the picture's rows.
     auto drawPass = [&](Color tint, int spread) {
+        const std::vector<glm::ivec2> disc = discOffsets(spread);
+        const float opacity = std::clamp(tint.a, 0.0f, 1.0f);
         for (const PlacedGlyph& g : layout.glyphs) {
             const CpuTexture& page = *g.glyph->page;
             const int gw = static_cast<int>(g.glyph->size.x);
@@ -236,16 +289,26 @@ void SpritePainter::text(std::string_view utf8, int size, glm::vec2 centre, Colo
                 static_cast<int>(std::lround(g.glyph->uvMin.y * static_cast<float>(page.height())));
             const int left = static_cast<int>(std::lround(centre.x + g.min.x));
             const int top = static_cast<int>(std::lround(centre.y - g.max.y));
+            // A glyph whose brushed box lies inside the picture needs no bounds check per pixel.
+            const bool inside = left - spread >= 0 && top - spread >= 0 && left + gw + spread <= width_ &&
+                                top + gh + spread <= height_;
             for (int y = 0; y < gh; ++y)
                 for (int x = 0; x < gw; ++x) {
                     const float a =
                         page.rgba()[(static_cast<std::size_t>(v0 + y) * page.width() + (u0 + x)) * 4 + 3] /
                         255.0f;
                     if (a <= 0.0f) continue;
-                    for (int dy = -spread; dy <= spread; ++dy)
-                        for (int dx = -spread; dx <= spread; ++dx)
-                            if (dx * dx + dy * dy <= spread * spread + 1)
-                                blend(left + x + dx, top + y + dy, tint, a);
+                    const float laid = opacity * a;
+                    for (const glm::ivec2 d : disc) {
+                        if (!inside) {
+                            blend(left + x + d.x, top + y + d.y, tint, a);
+                            continue;
+                        }
+                        if (laid <= 0.0f) break;
+                        const std::size_t at =
+                            static_cast<std::size_t>(top + y + d.y) * width_ + (left + x + d.x);
+                        over(&pixels_[at * 4], tint, laid);
+                    }
                 }
         }
     };
@@ -273,10 +336,9 @@ SpritePicture SpritePainter::finish(glm::vec4 border) const {
         const float a = std::clamp(pixels_[i + 3], 0.0f, 1.0f);
         for (int c = 0; c < 3; ++c) {
             const float straight = a > 0.0f ? pixels_[i + c] / a : 0.0f;
-            picture.pixels.rgba[i + c] =
-                static_cast<std::uint8_t>(std::lround(std::clamp(straight, 0.0f, 1.0f) * 255.0f));
+            picture.pixels.rgba[i + c] = toByte(std::clamp(straight, 0.0f, 1.0f));
         }
-        picture.pixels.rgba[i + 3] = static_cast<std::uint8_t>(std::lround(a * 255.0f));
+        picture.pixels.rgba[i + 3] = toByte(a);
     }
     return picture;
 }

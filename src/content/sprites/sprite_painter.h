@@ -51,6 +51,9 @@ Shape unite(Shape a, Shape b);
 Shape subtract(Shape a, Shape b);
 Shape intersect(Shape a, Shape b);
 Shape grow(Shape shape, float by);  // positive grows, negative shrinks
+// The same shape, each pixel centre of a `width` x `height` picture worked out once however often it is
+// asked for (the same value, so the picture does not change): for a costly shape painted several times.
+Shape remembered(Shape shape, int width, int height);
 // The shape turned clockwise on the picture by `degrees` round `pivot`.
 Shape rotate(Shape shape, glm::vec2 pivot, float degrees);
 
@@ -81,6 +84,8 @@ class SpritePainter {
 
   private:
     void blend(int x, int y, Color color, float coverage);
+    // `fill` for a shape whose distance changes no faster than `pace` times the point moves.
+    void fillPaced(const Shape& shape, const Paint& paint, glm::vec2 boxMin, glm::vec2 boxMax, float pace);
 
     int width_;
     int height_;
