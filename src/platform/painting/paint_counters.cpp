@@ -56,60 +56,64 @@ std::uint32_t loadTexel(const std::uint8_t* texel) {
                static_cast<std::uint32_t>(texel[2]) << 16 | static_cast<std::uint32_t>(texel[3]) << 24;
     }
 }
+#if defined(__SSE2__)
+// Four texels' states (bit k of the index: the k-th is equal) as four bytes, the first lowest.
+constexpr std::uint32_t kStateBytes[16] = {
+    0x00000000, 0x00000001, 0x00000100, 0x00000101, 0x00010000, 0x00010001, 0x00010100, 0x00010101,
+    0x01000000, 0x01000001, 0x01000100, 0x01000101, 0x01010000, 0x01010001, 0x01010100, 0x01010101};
+#endif
 }  // namespace
 
-void ChangeCounter::updateWritten(const Written* written, std::size_t count, const std::uint8_t* pixels) {
+void ChangeCounter::updateRuns(const WrittenRun* runs, std::size_t count, const std::uint8_t* pixels) {
     std::uint8_t* const isEqual = isEqual_.data();
     const std::uint32_t* const reference = reference_.data();
+    const std::uint32_t* const pixelOf = pixelOf_.data();
+    const std::uint64_t bias = bias_, high = high_;
     std::ptrdiff_t delta = 0;
-    std::size_t i = 0;
 #if defined(__SSE2__)
-    // Four texels at a time: the bytes' distances to the reference, less the threshold, must all be zero.
     const __m128i threshold = _mm_set1_epi8(static_cast<char>(threshold_));
-    for (; i + 4 <= count; i += 4) {
-        const Written* w = written + i;
-        const __m128i now =
-            _mm_set_epi32(static_cast<int>(loadTexel(pixels + static_cast<std::size_t>(w[3].pixel) * 4)),
-                          static_cast<int>(loadTexel(pixels + static_cast<std::size_t>(w[2].pixel) * 4)),
-                          static_cast<int>(loadTexel(pixels + static_cast<std::size_t>(w[1].pixel) * 4)),
-                          static_cast<int>(loadTexel(pixels + static_cast<std::size_t>(w[0].pixel) * 4)));
-        const __m128i ref =
-            _mm_set_epi32(static_cast<int>(reference[w[3].slot]), static_cast<int>(reference[w[2].slot]),
-                          static_cast<int>(reference[w[1].slot]), static_cast<int>(reference[w[0].slot]));
-        const __m128i distance = _mm_or_si128(_mm_subs_epu8(now, ref), _mm_subs_epu8(ref, now));
-        const __m128i near = _mm_cmpeq_epi32(_mm_subs_epu8(distance, threshold), _mm_setzero_si128());
-        const int mask = _mm_movemask_ps(_mm_castsi128_ps(near));
-        if (w[1].slot == w[0].slot + 1 && w[2].slot == w[0].slot + 2 && w[3].slot == w[0].slot + 3) {
-            // Four neighbouring slots (the usual case: a cell's texels lie side by side): their states as
-            // one word, one byte each.
-            static constexpr std::uint32_t kBytes[16] = {0x00000000, 0x00000001, 0x00000100, 0x00000101,
-                                                         0x00010000, 0x00010001, 0x00010100, 0x00010101,
-                                                         0x01000000, 0x01000001, 0x01000100, 0x01000101,
-                                                         0x01010000, 0x01010001, 0x01010100, 0x01010101};
+    const __m128i steps = _mm_set_epi32(3, 2, 1, 0);
+#endif
+    for (std::size_t r = 0; r < count; ++r) {
+        std::uint32_t slot = runs[r].begin;
+        const std::uint32_t end = runs[r].end;
+#if defined(__SSE2__)
+        // Four neighbouring slots at a time: the bytes' distances to the reference, less the threshold, must
+        // all be zero. Their texels are read in one load when they lie side by side in the texture too (a
+        // row of a cell, the usual case).
+        for (; slot + 4 <= end; slot += 4) {
+            const std::uint32_t* at = pixelOf + slot;
+            const __m128i where = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+            const __m128i row = _mm_add_epi32(_mm_set1_epi32(static_cast<int>(at[0])), steps);
+            const bool sideBySide = _mm_movemask_epi8(_mm_cmpeq_epi32(where, row)) == 0xFFFF;
+            const __m128i now =
+                sideBySide ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(
+                                 pixels + static_cast<std::size_t>(at[0]) * 4))
+                           : _mm_set_epi32(
+                                 static_cast<int>(loadTexel(pixels + static_cast<std::size_t>(at[3]) * 4)),
+                                 static_cast<int>(loadTexel(pixels + static_cast<std::size_t>(at[2]) * 4)),
+                                 static_cast<int>(loadTexel(pixels + static_cast<std::size_t>(at[1]) * 4)),
+                                 static_cast<int>(loadTexel(pixels + static_cast<std::size_t>(at[0]) * 4)));
+            const __m128i ref = _mm_loadu_si128(reinterpret_cast<const __m128i*>(reference + slot));
+            const __m128i distance = _mm_or_si128(_mm_subs_epu8(now, ref), _mm_subs_epu8(ref, now));
+            const __m128i near = _mm_cmpeq_epi32(_mm_subs_epu8(distance, threshold), _mm_setzero_si128());
+            // Their states as one word, one byte each.
+            const std::uint32_t now4 = kStateBytes[_mm_movemask_ps(_mm_castsi128_ps(near))];
             std::uint32_t was;
-            std::memcpy(&was, isEqual + w[0].slot, 4);
-            const std::uint32_t now4 = kBytes[mask];
+            std::memcpy(&was, isEqual + slot, 4);
             delta += static_cast<std::ptrdiff_t>((now4 * 0x01010101u) >> 24) -
                      static_cast<std::ptrdiff_t>((was * 0x01010101u) >> 24);
-            std::memcpy(isEqual + w[0].slot, &now4, 4);
-            continue;
+            std::memcpy(isEqual + slot, &now4, 4);
         }
-        for (int k = 0; k < 4; ++k) {
-            const std::uint8_t equal = static_cast<std::uint8_t>((mask >> k) & 1);
-            delta += equal - isEqual[w[k].slot];
-            isEqual[w[k].slot] = equal;
-        }
-    }
 #endif
-    const std::uint64_t bias = bias_, high = high_;
-    for (; i < count; ++i) {
-        const std::uint32_t slot = written[i].slot;
-        std::uint64_t lanes = loadTexel(pixels + static_cast<std::size_t>(written[i].pixel) * 4);
-        lanes = (lanes | lanes << 16) & 0x0000FFFF0000FFFFull;
-        lanes = (lanes | lanes << 8) & 0x00FF00FF00FF00FFull;
-        const std::uint8_t equal = nearKey(lanes, keyOf(reference[slot], bias), high);
-        delta += equal - isEqual[slot];
-        isEqual[slot] = equal;
+        for (; slot < end; ++slot) {
+            std::uint64_t lanes = loadTexel(pixels + static_cast<std::size_t>(pixelOf[slot]) * 4);
+            lanes = (lanes | lanes << 16) & 0x0000FFFF0000FFFFull;
+            lanes = (lanes | lanes << 8) & 0x00FF00FF00FF00FFull;
+            const std::uint8_t equal = nearKey(lanes, keyOf(reference[slot], bias), high);
+            delta += equal - isEqual[slot];
+            isEqual[slot] = equal;
+        }
     }
     equal_ = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(equal_) + delta);
 }

@@ -58,14 +58,14 @@ class ChangeCounter : public PaintCounter {
         equal_ = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(equal_) + batch.delta);
     }
 
-    // A covered texel one dab wrote: its slot and its place in the texture (texels, not bytes).
-    struct Written {
-        std::uint32_t slot;
-        std::uint32_t pixel;
+    // A run of covered texels one dab wrote side by side in its loop: slots begin..end-1.
+    struct WrittenRun {
+        std::uint32_t begin;
+        std::uint32_t end;
     };
-    // Follows the texels a dab wrote, after the dab: one tight pass over texels still in the cache, whose
-    // iterations do not wait on each other.
-    void updateWritten(const Written* written, std::size_t count, const std::uint8_t* pixels);
+    // Follows the texels a dab wrote, after the dab: one tight pass over texels still in the cache, four
+    // neighbouring slots at a time where a run allows.
+    void updateRuns(const WrittenRun* runs, std::size_t count, const std::uint8_t* pixels);
 
     // Equal texels over counted texels (1 when there are none). O(1).
     float ratio() const;

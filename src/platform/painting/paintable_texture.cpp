@@ -78,19 +78,26 @@ std::size_t PaintableTexture::paint(const Dab& dab, const PaintBlend& blend) {
     if (otherCounters_.empty() && changeCounters_.size() <= 1) {
         // The usual case, one change counter (or none): its state sits in locals for the whole dab.
         if (changeCounters_.empty()) return paintWith(dab, blend, [](std::uint32_t, Bytes, Bytes) {});
-        // The dab notes what it wrote and the counter follows in one pass after it.
+        // The dab notes the runs of neighbouring slots it wrote and the counter follows in one pass after it.
         std::size_t bound = 0;
         grid_.forEachCell(dab.centre, dab.radius,
                           [&bound](std::uint32_t begin, std::uint32_t end) { bound += end - begin; });
-        if (written_.size() < bound) written_.resize(bound);
-        ChangeCounter::Written* cursor = written_.data();
-        const std::uint8_t* const pixels = texture_->data();
-        const std::size_t count =
-            paintWith(dab, blend, [&cursor, pixels](std::uint32_t t, Bytes, Bytes after) {
-                *cursor++ = {t, static_cast<std::uint32_t>((after - pixels) / 4)};
-            });
-        changeCounters_.front()->updateWritten(written_.data(),
-                                               static_cast<std::size_t>(cursor - written_.data()), pixels);
+        if (written_.size() < bound + 1) written_.resize(bound + 1);
+        ChangeCounter::WrittenRun* cursor = written_.data();
+        // The open run, slots begin..end-1 (empty at the start): a texel that does not follow it closes it.
+        std::uint32_t begin = 0, end = 0;
+        const std::size_t count = paintWith(dab, blend, [&](std::uint32_t t, Bytes, Bytes) {
+            if (t != end) {
+                *cursor = {begin, end};
+                cursor += begin != end;
+                begin = t;
+            }
+            end = t + 1;
+        });
+        *cursor = {begin, end};
+        cursor += begin != end;
+        changeCounters_.front()->updateRuns(
+            written_.data(), static_cast<std::size_t>(cursor - written_.data()), texture_->data());
         return count;
     }
     std::vector<ChangeCounter::Batch> batches;

@@ -58,7 +58,7 @@ class PaintableTexture {
     std::vector<std::uint8_t> start_;
     std::vector<std::shared_ptr<ChangeCounter>> changeCounters_;
     std::vector<std::shared_ptr<PaintCounter>> otherCounters_;
-    std::vector<ChangeCounter::Written> written_;  // what the dab being painted wrote (scratch)
+    std::vector<ChangeCounter::WrittenRun> written_;  // what the dab being painted wrote (scratch)
 };
 
 // The dabs of one stroke: each new point is joined to the last by dabs spaced a fraction of the radius

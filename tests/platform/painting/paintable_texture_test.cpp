@@ -63,31 +63,40 @@ class CounterAgreesWithRecount : public ::testing::TestWithParam<CounterCase> {}
 
 TEST_P(CounterAgreesWithRecount, AfterRandomStrokes) {
     const CounterCase c = GetParam();
-    auto mesh = twoIslandStrip();
-    auto texture = std::make_shared<Texture>(128, 128, Color::fromBytes(200, 190, 180, 255));
-    PaintableTexture paintable(*mesh, texture);
-    auto counter = paintable.addChangeCounter();
-    auto alpha = paintable.addChannelCounter(3);
-    auto pattern = std::make_shared<Texture>(8, 8, Color::white());
-    for (int i = 0; i < 8; ++i) pattern->setPixel(i, i, Color::fromBytes(10, 20, 200));
-    PaintBlend blend = c.mode == BlendMode::ReplacePattern ? PaintBlend::patternOf(pattern)
-                                                           : PaintBlend::colourOf(kPaintRed);
-    blend.mode = c.mode;
-    std::mt19937 random(7);
-    std::uniform_real_distribution<float> x(-0.2f, 2.2f), y(-0.2f, 1.2f), opacity(0.1f, 1.0f);
-    BrushStroke stroke;
-    for (int i = 0; i < 200; ++i) {
-        if (i % 20 == 0) stroke.lift();
-        stroke.to(paintable, {{x(random), y(random), 0.0f}, c.radius, c.hardness, opacity(random)}, blend);
-        if (i % 50 == 49) {
-            ASSERT_EQ(counter->equalCount(), counter->recountEqual(texture->pixels())) << "after dab " << i;
+    // With a second counter beside it the change counter follows each write; alone, it follows the runs
+    // of texels the dab noted, after the dab. Both must agree with a recount.
+    for (const bool alongsideChannel : {true, false}) {
+        SCOPED_TRACE(alongsideChannel ? "beside a channel counter" : "alone");
+        auto mesh = twoIslandStrip();
+        auto texture = std::make_shared<Texture>(128, 128, Color::fromBytes(200, 190, 180, 255));
+        PaintableTexture paintable(*mesh, texture);
+        auto counter = paintable.addChangeCounter();
+        auto alpha = alongsideChannel ? paintable.addChannelCounter(3) : nullptr;
+        auto pattern = std::make_shared<Texture>(8, 8, Color::white());
+        for (int i = 0; i < 8; ++i) pattern->setPixel(i, i, Color::fromBytes(10, 20, 200));
+        PaintBlend blend = c.mode == BlendMode::ReplacePattern ? PaintBlend::patternOf(pattern)
+                                                               : PaintBlend::colourOf(kPaintRed);
+        blend.mode = c.mode;
+        std::mt19937 random(7);
+        std::uniform_real_distribution<float> x(-0.2f, 2.2f), y(-0.2f, 1.2f), opacity(0.1f, 1.0f);
+        BrushStroke stroke;
+        for (int i = 0; i < 200; ++i) {
+            if (i % 20 == 0) stroke.lift();
+            stroke.to(paintable, {{x(random), y(random), 0.0f}, c.radius, c.hardness, opacity(random)},
+                      blend);
+            if (i % 50 == 49) {
+                ASSERT_EQ(counter->equalCount(), counter->recountEqual(texture->pixels()))
+                    << "after dab " << i;
+            }
+        }
+        EXPECT_LT(counter->ratio(), 1.0f);
+        double sum = 0.0;
+        for (std::size_t t = 0; t < paintable.surface().mask().size(); ++t)
+            if (paintable.surface().mask()[t] == 1) sum += texture->pixels()[t * 4 + 3];
+        if (alpha) {
+            EXPECT_NEAR(alpha->mean(), sum / (255.0 * counter->countedTexels()), 1e-4);
         }
     }
-    EXPECT_LT(counter->ratio(), 1.0f);
-    double sum = 0.0;
-    for (std::size_t t = 0; t < paintable.surface().mask().size(); ++t)
-        if (paintable.surface().mask()[t] == 1) sum += texture->pixels()[t * 4 + 3];
-    EXPECT_NEAR(alpha->mean(), sum / (255.0 * counter->countedTexels()), 1e-4);
 }
 
 INSTANTIATE_TEST_SUITE_P(BrushesAndBlends, CounterAgreesWithRecount,
