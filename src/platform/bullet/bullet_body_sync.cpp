@@ -138,7 +138,6 @@ void PhysicsWorld::Impl::placeStandalone(ColliderRecord& record) {
         record.object->setCollisionShape(record.shape->shape.get());
         record.tag = ObjectTag{&record, nullptr};
         record.object->setUserPointer(&record.tag);
-        record.object->setActivationState(DISABLE_DEACTIVATION);
         record.object->setWorldTransform(record.world);
         world.addCollisionObject(record.object.get(), btBroadphaseProxy::DefaultFilter,
                                  btBroadphaseProxy::AllFilter);
@@ -149,6 +148,11 @@ void PhysicsWorld::Impl::placeStandalone(ColliderRecord& record) {
     else
         flags &= ~btCollisionObject::CF_NO_CONTACT_RESPONSE;
     record.object->setCollisionFlags(flags);
+    // Only a trigger that rides on a body stays awake: it meets other standalone objects, which Bullet pairs
+    // only while one side is awake. An object on its own sleeps, so Bullet leaves its bounds alone; they are
+    // renewed below when it moves and when its posed mesh is refitted.
+    const int activation = record.owner ? DISABLE_DEACTIVATION : ISLAND_SLEEPING;
+    if (record.object->getActivationState() != activation) record.object->forceActivationState(activation);
     if (!(record.object->getWorldTransform() == record.world)) {
         record.object->setWorldTransform(record.world);
         record.object->setInterpolationWorldTransform(record.world);

@@ -31,6 +31,7 @@ std::map<const Scene*, PhysicsWorld*>& registry() {
 PhysicsWorld::Impl::Impl() {
     broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
     world.getDispatchInfo().m_deterministicOverlappingPairs = true;
+    world.setForceUpdateAllAabbs(false);  // sleeping standalone objects keep their bounds until they move
     solver.setRandSeed(1);
 }
 
