@@ -32,9 +32,10 @@ GameObject& showcasePart(Scene& scene, const char* name, Transform& parent, std:
 
 // A copy of a step's own model under a root of the showcase name, its `tinted` part in the variant's colour.
 GameObject& copyOf(Resources& resources, Scene& scene, const std::string& name, const char* original,
-                   const char* tinted, int variant) {
+                   const char* tinted, int variant, Vector3 turn) {
     GameObject& root = scene.createObject(name);
     GameObject* copy = resources.instantiate(original, scene, &root.transform());
+    if (copy) copy->transform().setLocalEulerAngles(turn);
     if (copy && tinted)
         if (Transform* part = copy->transform().findRecursive(tinted))
             if (auto* renderer = part->gameObject().getComponent<MeshRenderer>())
@@ -109,13 +110,14 @@ void addBuilt(ContentRegistry& registry, const std::string& prefix, ShowcaseBuil
     }
 }
 
+// turn: how the copy stands in its showcase, for a tool drawn the way its step holds it.
 void addCopies(ContentRegistry& registry, const std::string& prefix, const char* original, const char* tinted,
-               int from) {
+               int from, Vector3 turn = {0.0f, 0.0f, 0.0f}) {
     for (int n = from; n <= kShowcaseVariants; ++n) {
         const std::string name = prefix + std::to_string(n);
         registry.addTemplate(name,
-                             [name, n, original, tinted](Resources& resources, Scene& scene) -> GameObject& {
-                                 return copyOf(resources, scene, name, original, tinted, n);
+                             [name, n, original, tinted, turn](Resources& resources, Scene& scene) -> GameObject& {
+                                 return copyOf(resources, scene, name, original, tinted, n, turn);
                              });
     }
 }
@@ -125,7 +127,7 @@ void addCopies(ContentRegistry& registry, const std::string& prefix, const char*
 void registerShowcaseToolContent(ContentRegistry& registry) {
     // "Scissor_1" is the cutting step's own pair.
     addCopies(registry, "Scissor_", "Scissor_1", nullptr, 2);
-    addCopies(registry, "Paint_-", "Paint_1", "Body", 1);
+    addCopies(registry, "Paint_-", "Paint_1", "Body", 1, {-90.0f, 0.0f, 0.0f});  // the can stands on its z
     addCopies(registry, "Brush_-", "Brush_1", "Handle", 1);
     addBuilt(registry, "JewelryRack_", jewelleryRack);
     addBuilt(registry, "Erase_", clothBreaker);

@@ -70,16 +70,25 @@ GameObject& buildPaintBase(Resources& resources, Scene& scene) {
     return root;
 }
 
-// The can itself: its first child is the painted body that shows the chosen colour.
+// The can itself: its first child is the painted body that shows the chosen colour. It is drawn standing on
+// its local z with the spout pointing along -y, the way the step turns it: upright at rest, and in the hand
+// turned so that the spout faces where the spray flies.
 GameObject& buildPaintModel(Resources& resources, Scene& scene) {
     GameObject& root = scene.createObject("Paint_1");
-    part(scene, "Body", root.transform(), meshes::cylinder(0.05f, 0.2f, 24),
-         resources.loadMaterial("Mat_Paint_1"));
+    // Drawn y-up and stood on z; a hand's size, so that the can in the hand close to the view leaves the
+    // garment in sight.
+    const glm::mat4 standing = placement({0.0f, 0.0f, 0.0f}, {90.0f, 0.0f, 0.0f}, glm::vec3(0.8f));
+    part(scene, "Body", root.transform(), meshes::cylinder(0.05f, 0.2f, 24), resources.loadMaterial("Mat_Paint_1"),
+         standing);
     const ToonLook look = propLook();
+    part(scene, "Base", root.transform(), meshes::cylinder(0.051f, 0.014f, 24), toon(hex(0xC9CAD6), look),
+         standing * translation({0.0f, -0.095f, 0.0f}));
     part(scene, "Shoulder", root.transform(), meshes::cylinder(0.04f, 0.04f, 24), toon(hex(0xE8E8EE), look),
-         translation({0.0f, 0.115f, 0.0f}));
-    part(scene, "Nozzle", root.transform(), meshes::cylinder(0.016f, 0.03f, 12), toon(hex(0x333344), look),
-         translation({0.0f, 0.145f, 0.0f}));
+         standing * translation({0.0f, 0.115f, 0.0f}));
+    part(scene, "Nozzle", root.transform(), meshes::cylinder(0.018f, 0.03f, 12), toon(hex(0xF7F7FA), look),
+         standing * translation({0.0f, 0.148f, 0.0f}));
+    part(scene, "Spout", root.transform(), meshes::cylinder(0.007f, 0.03f, 10), toon(hex(0x333344), look),
+         standing * placement({0.0f, 0.152f, 0.022f}, {90.0f, 0.0f, 0.0f}));
     return root;
 }
 
