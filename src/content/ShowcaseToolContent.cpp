@@ -115,10 +115,10 @@ void addCopies(ContentRegistry& registry, const std::string& prefix, const char*
                int from, Vector3 turn = {0.0f, 0.0f, 0.0f}) {
     for (int n = from; n <= kShowcaseVariants; ++n) {
         const std::string name = prefix + std::to_string(n);
-        registry.addTemplate(name,
-                             [name, n, original, tinted, turn](Resources& resources, Scene& scene) -> GameObject& {
-                                 return copyOf(resources, scene, name, original, tinted, n, turn);
-                             });
+        registry.addTemplate(
+            name, [name, n, original, tinted, turn](Resources& resources, Scene& scene) -> GameObject& {
+                return copyOf(resources, scene, name, original, tinted, n, turn);
+            });
     }
 }
 

@@ -9,9 +9,9 @@
 #include "platform/physics/box_collider.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_builders.h"
-#include "platform/render/texture.h"
 #include "platform/render/renderer.h"
 #include "platform/render/shader_catalog.h"
+#include "platform/render/texture.h"
 #include "platform/resources/resources.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
@@ -56,17 +56,23 @@ GameObject& buildPaintBase(Resources& resources, Scene& scene) {
     scene.createObject("OnlyModel", &can.transform());
     GameObject& logic = scene.createObject("PaintSphereLogic", &can.transform());
     logic.setActive(false);
+    // A narrow jet from the spout of the can in the hand, widening as it flies; the step points it at
+    // where the paint lands.
     GameObject& spray = scene.createObject("Spray", &can.transform());
-    spray.transform().setLocalPosition({0.0f, 0.02f, 0.12f});
+    spray.transform().setLocalPosition({0.0f, 0.011f, 0.024f});
     auto& ps = spray.addComponent<ParticleSystem>();
     ps.setSharedMaterial(sprayMaterial(resources));
     ps.castShadows = false;
     ps.receiveShadows = false;
     ps.looping = true;
-    ps.rateOverTime = 70.0f;
-    ps.startLifetime = {0.18f, 0.3f};
-    ps.startSpeed = {0.3f, 0.6f};
-    ps.startSize = {0.02f, 0.045f};
+    ps.rateOverTime = 90.0f;
+    ps.direction = {0.0f, 0.0f, 1.0f};
+    ps.coneAngle = 7.0f;
+    ps.startLifetime = {0.3f, 0.42f};
+    ps.startSpeed = {1.8f, 2.4f};
+    ps.startSize = {0.012f, 0.02f};
+    ps.endSizeScale = 4.0f;
+    ps.fadeStart = 0.55f;
     return root;
 }
 
@@ -78,8 +84,8 @@ GameObject& buildPaintModel(Resources& resources, Scene& scene) {
     // Drawn y-up and stood on z; a hand's size, so that the can in the hand close to the view leaves the
     // garment in sight.
     const glm::mat4 standing = placement({0.0f, 0.0f, 0.0f}, {90.0f, 0.0f, 0.0f}, glm::vec3(0.8f));
-    part(scene, "Body", root.transform(), meshes::cylinder(0.05f, 0.2f, 24), resources.loadMaterial("Mat_Paint_1"),
-         standing);
+    part(scene, "Body", root.transform(), meshes::cylinder(0.05f, 0.2f, 24),
+         resources.loadMaterial("Mat_Paint_1"), standing);
     const ToonLook look = propLook();
     part(scene, "Base", root.transform(), meshes::cylinder(0.051f, 0.014f, 24), toon(hex(0xC9CAD6), look),
          standing * translation({0.0f, -0.095f, 0.0f}));
@@ -137,8 +143,8 @@ const std::array<Pattern, kPatternCount>& patterns() {
 }
 
 // A print a shade off the garments' palette (each channel of every texel a few steps toward the middle), so
-// that a print always changes the made-up garment it lands on, even where a stripe or a flower's heart has the
-// garment's own colour: the progress counts only cloth that changed.
+// that a print always changes the made-up garment it lands on, even where a stripe or a flower's heart has
+// the garment's own colour: the progress counts only cloth that changed.
 std::shared_ptr<Texture> offPalette(std::shared_ptr<Texture> print) {
     constexpr float kShade = 16.0f / 255.0f;
     for (int y = 0; y < print->height(); ++y)

@@ -7,6 +7,9 @@
 #include "level/LevelFacade.h"
 #include "level/config/HtmlColor.h"
 #include "platform/particles/particle_system.h"
+#include "platform/physics/physics_world.h"
+#include "platform/physics/raycast_hit.h"
+#include "platform/render/camera.h"
 #include "platform/render/material.h"
 #include "platform/render/renderer.h"
 #include "platform/render/screen.h"
@@ -100,6 +103,21 @@ void PlayProcessState_Paint::Update() {
         eulerToRotation({0.0f, dx / _resolutionCenterPos.x * _settings.RotateParam_PaintAll, 0.0f});
     can.setRotation(glm::slerp(can.rotation(), follow, _settings.PaintFollowLerp));
     PaintUnderFinger();
+    AimSpray(*camera, {finger.x, finger.y});
+}
+
+void PlayProcessState_Paint::AimSpray(const Camera& camera, glm::vec2 finger) {
+    // The paint lands where the painter's ray meets the garment, away from the finger by its touch offset.
+    constexpr float kOffGarment = 2.0f;  // how far along the ray to aim when it meets no garment
+    const Ray ray = camera.screenPointToRay(finger + _facade.Painter.touchOffset);
+    const std::optional<RaycastHit> hit =
+        _services.physics.raycast(ray, _facade.Painter.maxDistance, _facade.Painter.layerMask);
+    const Vector3 target = hit ? hit->point : ray.origin + ray.direction * kOffGarment;
+    for (const Ref<ParticleSystem>& spray : _facade.View.particlesOnlyShow)
+        if (ParticleSystem* ps = spray.get()) {
+            const Vector3 toward = Vector3(ps->transform().worldToLocalMatrix() * glm::vec4(target, 1.0f));
+            if (glm::length(toward) > 1e-4f) ps->direction = glm::normalize(toward);
+        }
 }
 
 void PlayProcessState_Paint::OnLetGo() {

@@ -28,6 +28,8 @@ class PlayProcessState_Paint : public HeldToolState {
     void OnChoose(int index) override;
     void OnGrab() override;
     void OnLetGo() override;
+    // Points the spray from the can's spout at where the paint lands (or would, off the garment).
+    void AimSpray(const Camera& camera, glm::vec2 finger);
 
     const Settings& _settings;
     PaintFacade& _facade;

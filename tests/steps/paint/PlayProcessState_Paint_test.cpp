@@ -7,7 +7,12 @@
 #include "character/ModelFacade.h"
 #include "level/config/HtmlColor.h"
 #include "platform/painting/paintable_surface.h"
+#include "platform/particles/particle_system.h"
+#include "platform/physics/physics_world.h"
+#include "platform/physics/raycast_hit.h"
 #include "platform/render/texture.h"
+#include "platform/scene/game_object.h"
+#include "shared/settings/Module_LayerIndex.h"
 #include "steps/PaintableCloth.h"
 #include "steps/paint/held_tool_player.h"
 
@@ -90,6 +95,58 @@ TEST(PaintStep, ACanLetGoInTheFrameItWasTakenLeavesNoLoopRunning) {
     std::size_t changed = 0;
     for (std::size_t i = 0; i < now.size(); i += 4) changed += !std::equal(&now[i], &now[i] + 4, &start[i]);
     EXPECT_LE(changed, paintable.surface().coveredCount() / 50) << "the can stood away from the garment";
+}
+
+// The can held still over the garment: its spray flies from the spout to where the paint lands, below the
+// finger by the touch offset, not off into the room.
+TEST(PaintStep, TheSprayFliesFromTheCanToWhereThePaintLands) {
+    testing::HeldToolPlayer p;
+    ASSERT_TRUE(p.startLevel("2+1+1_4_5", "Paint"));
+    Transform* can = p.tool("Paint_Base", "PaintModel");
+    Transform* cloth = FirstClothPiece(*p.s->modelFacade);
+    ASSERT_TRUE(can && cloth);
+    Transform* sprayAt = can->find("Spray");
+    ASSERT_NE(sprayAt, nullptr);
+    auto* spray = sprayAt->gameObject().getComponent<ParticleSystem>();
+    ASSERT_NE(spray, nullptr);
+
+    const float offset = PlayProcessState_Paint::kTouchOffset * static_cast<float>(Screen::height());
+    p.h.press(p.screenOf(*can));
+    p.h.frames(1);
+    p.h.advance(0.6);  // the view closes in on the garment for the held can
+    // A point of the garment in the middle of the screen (the finger there does not turn her), and the finger
+    // the touch offset away from it.
+    const Camera& camera = *p.s->stage.mainCamera;
+    const LayerMask cloths = layerBit(Module_LayerIndex{}.Cloth);
+    auto paintPoint = [&](glm::vec2 finger) {
+        return p.h.engine.physics().raycast(camera.screenPointToRay(finger + glm::vec2(0.0f, offset)), 100.0f,
+                                            cloths);
+    };
+    const float w = static_cast<float>(Screen::width());
+    const float h = static_cast<float>(Screen::height());
+    std::optional<glm::vec2> finger;
+    for (float y = 0.3f * h; y < 0.8f * h && !finger; y += 0.02f * h)
+        if (paintPoint({0.5f * w, y - offset})) finger = glm::vec2(0.5f * w, y - offset);
+    ASSERT_TRUE(finger) << "no garment in the middle of the held view";
+    p.h.drag(*finger, 0.3);
+    p.h.advance(1.0);  // the can settles under the finger; the spray runs
+    const std::optional<RaycastHit> hit = paintPoint(*finger);
+    ASSERT_TRUE(hit) << "the paint lands on the garment";
+
+    const glm::mat4 toWorld = sprayAt->localToWorldMatrix();
+    const Vector3 from = sprayAt->position();
+    const Vector3 toPaint = glm::normalize(hit->point - from);
+    int flown = 0;
+    for (const Particle& particle : spray->particles()) {
+        if (particle.age < 0.1f) continue;  // still by the spout
+        const Vector3 at = Vector3(toWorld * glm::vec4(particle.position, 1.0f));
+        const float degrees =
+            glm::degrees(std::acos(std::clamp(glm::dot(glm::normalize(at - from), toPaint), -1.0f, 1.0f)));
+        EXPECT_LT(degrees, 12.0f) << "a puff of spray off the line to the paint";
+        ++flown;
+    }
+    EXPECT_GT(flown, 10) << "the can sprays while held";
+    p.h.release();
 }
 
 }  // namespace
