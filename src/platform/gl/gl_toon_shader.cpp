@@ -139,7 +139,8 @@ void GlToonShader::uploadFrame(GlProgram& p) {
     glUniformMatrix4fv(p.location("uViewProj"), 1, GL_FALSE, glm::value_ptr(frame.viewProjection));
     glUniform3fv(p.location("uCameraPos"), 1, glm::value_ptr(frame.cameraPosition));
     // Without a light of its own the room is lit from above, a little from the left and the front.
-    const Vector3 towardLight = frame.hasLight ? frame.towardLight : glm::normalize(Vector3(0.3f, 1.0f, -0.4f));
+    const Vector3 towardLight =
+        frame.hasLight ? frame.towardLight : glm::normalize(Vector3(0.3f, 1.0f, -0.4f));
     const Vector3 lightColor = frame.hasLight ? frame.lightColor : Vector3(1.0f);
     glUniform3fv(p.location("uTowardLight"), 1, glm::value_ptr(towardLight));
     glUniform3fv(p.location("uLightColor"), 1, glm::value_ptr(lightColor));
@@ -174,7 +175,7 @@ bool GlToonShader::applyMaterial(const Material& material, const MaterialPropert
     if (inShadowFade_) bits |= ToonVariant::kShadowFade;
     const std::shared_ptr<Texture> mainTexture = r.texture("_MainTex");
     if (mainTexture) bits |= ToonVariant::kMainTexture;
-    if (flat_) bits &= ToonVariant::kAlphaTest | ToonVariant::kPremultiply;
+    if (flat_) bits &= ToonVariant::kAlphaTest | ToonVariant::kPremultiply | ToonVariant::kMainTexture;
     GlProgram& p = program(bits);
     glUniformMatrix4fv(p.location("uModel"), 1, GL_FALSE, glm::value_ptr(model_));
     glUniformMatrix3fv(p.location("uNormalMatrix"), 1, GL_FALSE, glm::value_ptr(normalMatrix_));
