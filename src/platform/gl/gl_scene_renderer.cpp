@@ -1,6 +1,8 @@
 #include "platform/gl/gl_scene_renderer.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <limits>
 #include <string_view>
 #include <utility>
 
@@ -35,8 +37,25 @@ void drawSubMesh(const DrawItem& item, GlPass pass) {
     drawSubMesh(item);
 }
 
+// The largest view distance of a mesh's box placed by `model`: no point of the mesh lies farther.
+float farthestViewDistance(const glm::mat4& worldToCamera, const glm::mat4& model, const Bounds& box) {
+    const glm::mat4 toView = worldToCamera * model;
+    float farthest = -std::numeric_limits<float>::infinity();
+    for (int corner = 0; corner < 8; ++corner) {
+        const glm::vec4 p((corner & 1) ? box.max.x : box.min.x, (corner & 2) ? box.max.y : box.min.y,
+                          (corner & 4) ? box.max.z : box.min.z, 1.0f);
+        farthest = std::max(farthest, (toView * p).z);
+    }
+    return farthest;
+}
+
 // Outline hulls stand out of an object's box by a few pixels: keep what is this near the view's sides.
 constexpr float kOutlineCullMargin = 0.08f;
+// Objects handed on to the driver at a time: a software rasteriser shades what was handed on with its own
+// threads while this one goes on preparing the rest, rather than starting only at the end of the frame.
+constexpr int kDrawsPerFlush = 8;
+// A little short of where the fade starts, so rounding in the shader never meets a skipped fade.
+constexpr float kFadeMargin = 0.999f;
 
 }  // namespace
 
@@ -215,16 +234,24 @@ void GlSceneRenderer::drawWith(const SceneSnapshot& snapshot, const Camera& came
         frame.shadowBiasTexels = light->shadowBias;
         frame.shadowSoftness = light->shadows == LightShadows::Soft ? 1.0f : 0.0f;
         frame.shadowDistance = shadowMap_->distance();
+        frame.shadowMapSize = shadowMap_->size();
         shadowMap_->bindForSampling(GlToonShader::kShadowUnit);
     }
     shader_->beginFrame(frame);
 
+    int drawn = 0;
     for (const DrawItem& item : visible(drawItemsFor(snapshot, camera), frame.viewProjection,
                                         kOutlineCullMargin)) {
+        if (++drawn % kDrawsPerFlush == 0) glFlush();
         const Renderer& renderer = *item.object->renderer;
         const MaterialProperties& overrides = renderer.propertyOverrides();
         meshes_->bind(item.object->mesh);
-        shader_->setModel(item.object->model);
+        // Shadows fade out over the last part of their distance; what lies wholly nearer skips the fade.
+        const bool inShadowFade =
+            shadows && farthestViewDistance(frame.worldToCamera, item.object->model,
+                                            meshes_->bounds(item.object->mesh)) >=
+                           frame.shadowDistance * GlToonShader::kShadowFadeStart * kFadeMargin;
+        shader_->setModel(item.object->model, inShadowFade);
         if (shader_->opaque(*item.material, overrides)) {
             // An opaque object first, its hull after and pushed a little deeper: the hull's back faces lose
             // every tie with the object's own front, and inside the silhouette the depth test drops them

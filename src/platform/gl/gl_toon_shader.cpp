@@ -1,6 +1,7 @@
 #include "platform/gl/gl_toon_shader.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include <epoxy/gl.h>
@@ -14,6 +15,7 @@ namespace atelier {
 namespace {
 
 constexpr float kThinnestOutlinePixels = 1.5f;
+constexpr float kSharpStep = 1.0e30f;  // a soft step of no width: a plain step at its edge
 
 GLenum blendFactor(int unityNumber) {
     switch (unityNumber) {
@@ -76,8 +78,10 @@ void set3(GlProgram& p, const char* name, Color c) {
 void set1(GlProgram& p, const char* name, float v) {
     glUniform1f(p.location(name), v);
 }
-void setBool(GlProgram& p, const char* name, bool v) {
-    glUniform1i(p.location(name), v ? 1 : 0);
+// A soft step from `low` to `high` as the shader takes it: the lower edge and one over the width.
+void setStep(GlProgram& p, const char* name, float low, float high) {
+    const float width = high - low;
+    glUniform2f(p.location(name), low, width > 0.0f ? 1.0f / width : kSharpStep);
 }
 
 // The program features a material's keywords ask for.
@@ -134,15 +138,19 @@ void GlToonShader::uploadFrame(GlProgram& p) {
     const ToonFrameUniforms& frame = frame_;
     glUniformMatrix4fv(p.location("uViewProj"), 1, GL_FALSE, glm::value_ptr(frame.viewProjection));
     glUniform3fv(p.location("uCameraPos"), 1, glm::value_ptr(frame.cameraPosition));
-    setBool(p, "uHasLight", frame.hasLight);
-    glUniform3fv(p.location("uTowardLight"), 1, glm::value_ptr(frame.towardLight));
-    glUniform3fv(p.location("uLightColor"), 1, glm::value_ptr(frame.lightColor));
+    // Without a light of its own the room is lit from above, a little from the left and the front.
+    const Vector3 towardLight =
+        frame.hasLight ? frame.towardLight : glm::normalize(Vector3(0.3f, 1.0f, -0.4f));
+    const Vector3 lightColor = frame.hasLight ? frame.lightColor : Vector3(1.0f);
+    glUniform3fv(p.location("uTowardLight"), 1, glm::value_ptr(towardLight));
+    glUniform3fv(p.location("uLightColor"), 1, glm::value_ptr(lightColor));
     glUniformMatrix4fv(p.location("uWorldToShadow"), 1, GL_FALSE, glm::value_ptr(frame.worldToShadow));
-    glUniformMatrix4fv(p.location("uWorldToCamera"), 1, GL_FALSE, glm::value_ptr(frame.worldToCamera));
+    const glm::mat4& toCamera = frame.worldToCamera;
+    glUniform4f(p.location("uViewDepth"), toCamera[0][2], toCamera[1][2], toCamera[2][2], toCamera[3][2]);
     set1(p, "uShadowStrength", frame.shadowStrength);
-    set1(p, "uShadowTexel", frame.shadowTexel);
-    set1(p, "uShadowBias", frame.shadowBiasTexels);
-    set1(p, "uShadowDistance", frame.shadowDistance);
+    set1(p, "uShadowOffset", frame.shadowTexel * frame.shadowBiasTexels);
+    set1(p, "uShadowTap", frame.shadowMapSize > 0 ? 0.75f / static_cast<float>(frame.shadowMapSize) : 0.0f);
+    setStep(p, "uShadowFadeStep", frame.shadowDistance * kShadowFadeStart, frame.shadowDistance);
     glUniform2fv(p.location("uViewportSize"), 1, glm::value_ptr(frame.viewportSize));
 }
 
@@ -164,7 +172,10 @@ bool GlToonShader::applyMaterial(const Material& material, const MaterialPropert
     const bool normalMap = material.isKeywordEnabled("_NORMALMAP");
     unsigned bits = featureBits(material, lit, outline, frame_.shadows && receiveShadows && lit);
     if (frame_.shadowSoftness > 0.0f) bits |= ToonVariant::kSoftShadows;
-    if (flat_) bits &= ToonVariant::kAlphaTest | ToonVariant::kPremultiply;
+    if (inShadowFade_) bits |= ToonVariant::kShadowFade;
+    const std::shared_ptr<Texture> mainTexture = r.texture("_MainTex");
+    if (mainTexture) bits |= ToonVariant::kMainTexture;
+    if (flat_) bits &= ToonVariant::kAlphaTest | ToonVariant::kPremultiply | ToonVariant::kMainTexture;
     GlProgram& p = program(bits);
     glUniformMatrix4fv(p.location("uModel"), 1, GL_FALSE, glm::value_ptr(model_));
     glUniformMatrix3fv(p.location("uNormalMatrix"), 1, GL_FALSE, glm::value_ptr(normalMatrix_));
@@ -173,11 +184,14 @@ bool GlToonShader::applyMaterial(const Material& material, const MaterialPropert
     glUniform4fv(p.location("_MainTex_ST"), 1, glm::value_ptr(r.vector("_MainTex_ST")));
     set3(p, "_HColor", r.color("_HColor"));
     set3(p, "_SColor", r.color("_SColor"));
-    set1(p, "_RampThreshold", r.number("_RampThreshold"));
-    set1(p, "_RampSmooth", r.number("_RampSmooth"));
-    set1(p, "_RampSmoothAdd", r.number("_RampSmoothAdd"));
+    const float rampThreshold = r.number("_RampThreshold");
+    const float rampHalf = std::max(r.number("_RampSmooth"), 1e-4f) * 0.5f;
+    setStep(p, "uRampStep", rampThreshold - rampHalf, rampThreshold + rampHalf);
+    // The shadow's edge is softened like a second ramp.
+    const float shadowHalf = r.number("_RampSmoothAdd") * 0.5f;
+    setStep(p, "uShadowEdgeStep", 0.5f - shadowHalf, 0.5f + shadowHalf + 1e-4f);
     set3(p, "_SpecColor", r.color("_SpecColor"));
-    set1(p, "_Glossiness", std::clamp(r.number("_Glossiness"), 0.0f, 1.0f));
+    set1(p, "uSpecularPower", std::exp2(std::clamp(r.number("_Glossiness"), 0.0f, 1.0f) * 10.0f + 1.0f));
     Color emission = r.color("_Emission");
     if (material.isKeywordEnabled("_EMISSION")) {
         const Color e = r.color("_EmissionColor");
@@ -192,8 +206,7 @@ bool GlToonShader::applyMaterial(const Material& material, const MaterialPropert
         outlineColor = h;
     }
     set4(p, "uRim", rim);
-    set1(p, "_RimMin", r.number("_RimMin"));
-    set1(p, "_RimMax", r.number("_RimMax"));
+    setStep(p, "uRimStep", r.number("_RimMin"), r.number("_RimMax"));
     set1(p, "_BumpScale", r.number("_BumpScale"));
     set1(p, "_Cutoff", r.number("_Cutoff"));
     set4(p, "uOutlineColor", outlineColor);
@@ -202,7 +215,7 @@ bool GlToonShader::applyMaterial(const Material& material, const MaterialPropert
     set1(p, "uOutlinePixels",
          outline ? std::max(outlineWidth * viewportScale_, kThinnestOutlinePixels) : 0.0f);
 
-    textures.bind(r.texture("_MainTex"), 0);
+    textures.bind(mainTexture, 0);
     textures.bind(normalMap ? r.texture("_BumpMap") : nullptr, 1, true);
 
     // Blend and depth state from the material's numbers.
@@ -236,8 +249,9 @@ bool GlToonShader::opaque(const Material& material, const MaterialProperties& ov
            material.renderQueue() < kRenderQueueFirstTransparent;
 }
 
-void GlToonShader::setModel(const glm::mat4& model) {
+void GlToonShader::setModel(const glm::mat4& model, bool inShadowFade) {
     model_ = model;
+    inShadowFade_ = inShadowFade;
     normalMatrix_ = glm::transpose(glm::inverse(glm::mat3(model)));
 }
 

@@ -29,6 +29,7 @@ struct ToonFrameUniforms {
     float shadowBiasTexels = 1.5f;
     float shadowSoftness = 1.0f;  // 0 hard edges
     float shadowDistance = 0.0f;
+    int shadowMapSize = 0;  // texels a side
     glm::mat4 worldToCamera{1.0f};  // for the shadow fade by view distance
     glm::vec2 viewportSize{1, 1};
 };
@@ -48,7 +49,9 @@ class GlToonShader {
     // model set last. outline: the hull pass (returns false when the material has no outline).
     bool applyMaterial(const Material& material, const MaterialProperties& overrides, bool receiveShadows,
                        bool outline, GlTextureCache& textures);
-    void setModel(const glm::mat4& model);
+    // inShadowFade: some of the object may lie past where shadows start fading out with the view
+    // distance (kShadowFadeStart of the shadow distance); nearer objects skip the fade.
+    void setModel(const glm::mat4& model, bool inShadowFade = true);
     // Flat: every material unlit, without outline (for measuring what the look costs).
     void setFlat(bool flat) { flat_ = flat; }
     // True when the material writes depth and does not blend: what is drawn over it may rely on the depth.
@@ -60,6 +63,7 @@ class GlToonShader {
     void abandon();
 
     static constexpr int kShadowUnit = 7;
+    static constexpr float kShadowFadeStart = 0.8f;
 
   private:
     struct Variant {
@@ -77,6 +81,7 @@ class GlToonShader {
     glm::mat4 model_{1.0f};
     glm::mat3 normalMatrix_{1.0f};
     float viewportScale_ = 1.0f;
+    bool inShadowFade_ = true;
     bool flat_ = false;
 };
 

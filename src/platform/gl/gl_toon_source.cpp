@@ -55,43 +55,47 @@ uniform sampler2D _MainTex;
 uniform vec4 _MainTex_ST;
 uniform vec3 _HColor;
 uniform vec3 _SColor;
-uniform float _RampThreshold;
-uniform float _RampSmooth;
-uniform float _RampSmoothAdd;
+// Each soft step as its lower edge and one over its width, worked out once per material or frame:
+// step(e, x) = smoothstep(e.x, e.x + 1 / e.y, x).
+uniform vec2 uRampStep;
+uniform vec2 uShadowEdgeStep;
+uniform vec2 uRimStep;
+uniform vec2 uShadowFadeStep;
 uniform vec3 _SpecColor;
-uniform float _Glossiness;
+uniform float uSpecularPower;   // exp2 of the glossiness scaled
 uniform vec3 uEmission;
 uniform vec4 uRim;        // colour and strength
-uniform float _RimMin;
-uniform float _RimMax;
 uniform sampler2D _BumpMap;
 uniform float _BumpScale;
 uniform float _Cutoff;
 uniform vec4 uOutlineColor;
 
 uniform vec3 uCameraPos;
-uniform bool uHasLight;
 uniform vec3 uTowardLight;
 uniform vec3 uLightColor;
 
 uniform sampler2DShadow uShadowMap;
 uniform mat4 uWorldToShadow;
-uniform mat4 uWorldToCamera;
+uniform vec4 uViewDepth;         // the world-to-camera row that gives the view distance
 uniform float uShadowStrength;
-uniform float uShadowTexel;
-uniform float uShadowBias;
-uniform float uShadowDistance;
+uniform float uShadowOffset;    // texel world size times the bias, along the normal
+uniform float uShadowTap;       // the soft filter's tap offset in shadow-map coordinates
+
+float softStep(vec2 e, float x) {
+    float t = clamp((x - e.x) * e.y, 0.0, 1.0);
+    return t * t * (3.0 - 2.0 * t);
+}
 
 #if SHADOWS
 float shadowAt(vec3 world, vec3 normal) {
     // Offset along the normal by about a texel: no acne, no floating shadows.
-    vec3 p = world + normal * uShadowTexel * uShadowBias;
+    vec3 p = world + normal * uShadowOffset;
     vec4 s = uWorldToShadow * vec4(p, 1.0);
     if (s.x < 0.0 || s.x > 1.0 || s.y < 0.0 || s.y > 1.0 || s.z > 1.0) return 1.0;
     float lit;
 #if SOFT_SHADOWS
     // Four bilinear compares, each already a 2 x 2 filter: a soft edge for little work.
-    float r = 0.75 / float(textureSize(uShadowMap, 0).x);
+    float r = uShadowTap;
     lit = texture(uShadowMap, vec3(s.xy + vec2(-r, -r), s.z));
     lit += texture(uShadowMap, vec3(s.xy + vec2(r, -r), s.z));
     lit += texture(uShadowMap, vec3(s.xy + vec2(-r, r), s.z));
@@ -100,14 +104,20 @@ float shadowAt(vec3 world, vec3 normal) {
 #else
     lit = texture(uShadowMap, s.xyz);
 #endif
-    float viewDistance = (uWorldToCamera * vec4(world, 1.0)).z;
-    float fade = smoothstep(uShadowDistance * 0.8, uShadowDistance, viewDistance);
-    return mix(lit, 1.0, fade);
+#if SHADOW_FADE
+    float viewDistance = dot(uViewDepth.xyz, world) + uViewDepth.w;
+    lit = mix(lit, 1.0, softStep(uShadowFadeStep, viewDistance));
+#endif
+    return lit;
 }
 #endif
 
 void main() {
+#if MAIN_TEXTURE
     vec4 albedo = _Color * _MainColor * vColor * texture(_MainTex, vUv * _MainTex_ST.xy + _MainTex_ST.zw);
+#else
+    vec4 albedo = _Color * _MainColor * vColor;
+#endif
 #if ALPHA_TEST
     if (albedo.a < _Cutoff) discard;
 #endif
@@ -145,19 +155,18 @@ void main() {
         if (dot(mapped, mapped) > 0.0) n = mapped;
     }
 #endif
-    vec3 l = uHasLight ? uTowardLight : normalize(vec3(0.3, 1.0, -0.4));
-    vec3 lightColor = uHasLight ? uLightColor : vec3(1.0);
+    vec3 l = uTowardLight;
+    vec3 lightColor = uLightColor;
     float ndl = dot(n, l);
 #if WRAPPED
     ndl = ndl * 0.5 + 0.5;
 #endif
-    float half_ = max(_RampSmooth, 1e-4) * 0.5;
-    float ramp = smoothstep(_RampThreshold - half_, _RampThreshold + half_, ndl);
+    float ramp = softStep(uRampStep, ndl);
 #if SHADOWS
     {
         float lit = shadowAt(vWorld, normalize(vNormal) * (gl_FrontFacing ? 1.0 : -1.0));
         // The shadow edge is softened like a second ramp.
-        lit = smoothstep(0.5 - _RampSmoothAdd * 0.5, 0.5 + _RampSmoothAdd * 0.5 + 1e-4, lit);
+        lit = softStep(uShadowEdgeStep, lit);
         ramp *= mix(1.0, lit, uShadowStrength);
     }
 #endif
@@ -168,12 +177,12 @@ void main() {
 
     vec3 h = normalize(l + toCamera);
     float ndh = max(dot(n, h), 0.0);
-    float specular = pow(ndh, exp2(_Glossiness * 10.0 + 1.0));
+    float specular = pow(ndh, uSpecularPower);
     specular = smoothstep(0.45, 0.55, specular) * ramp;
     color += _SpecColor * lightColor * specular;
 
     float rim = 1.0 - max(dot(n, toCamera), 0.0);
-    rim = smoothstep(_RimMin, _RimMax, rim) * uRim.a;
+    rim = softStep(uRimStep, rim) * uRim.a;
     color += uRim.rgb * rim * mix(0.4, 1.0, ramp);
 #else
     color = albedo.rgb;
@@ -206,9 +215,9 @@ void main() {}
 )";
 
 unsigned ToonVariant::normalized(unsigned bits) {
-    if (bits & kOutline) return bits & (kOutline | kAlphaTest | kPremultiply);
-    if (!(bits & kLit)) return bits & (kAlphaTest | kPremultiply);
-    if (!(bits & kShadows)) bits &= ~kSoftShadows;
+    if (bits & kOutline) return bits & (kOutline | kAlphaTest | kPremultiply | kMainTexture);
+    if (!(bits & kLit)) return bits & (kAlphaTest | kPremultiply | kMainTexture);
+    if (!(bits & kShadows)) bits &= ~(kSoftShadows | kShadowFade);
     return bits;
 }
 
@@ -227,6 +236,8 @@ std::string toonFragmentSource(unsigned bits) {
     source += define("OUTLINE", bits, ToonVariant::kOutline);
     source += define("SHADOWS", bits, ToonVariant::kShadows);
     source += define("SOFT_SHADOWS", bits, ToonVariant::kSoftShadows);
+    source += define("MAIN_TEXTURE", bits, ToonVariant::kMainTexture);
+    source += define("SHADOW_FADE", bits, ToonVariant::kShadowFade);
     return source + kFragmentBody;
 }
 

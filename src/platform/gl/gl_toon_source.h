@@ -17,8 +17,10 @@ struct ToonVariant {
         kOutline = 1u << 5,
         kShadows = 1u << 6,
         kSoftShadows = 1u << 7,
+        kMainTexture = 1u << 8,  // a picture in "_MainTex" (without one the base colour is plain)
+        kShadowFade = 1u << 9,   // some of the object lies where shadows fade out with the view distance
     };
-    static constexpr unsigned kCount = 1u << 8;
+    static constexpr unsigned kCount = 1u << 10;
 
     // The bits that change the program: an outline hull only needs its alpha, an unlit one no light,
     // an unshadowed one no filter.

@@ -1,5 +1,7 @@
 #include "platform/sdl/sdl_window_display.h"
 
+#include <epoxy/gl.h>
+
 #include "platform/gl/gl_display_renderers.h"
 #include "platform/gl/gl_error.h"
 #include "platform/gl/gl_overlay_renderer.h"
@@ -60,6 +62,7 @@ void SdlWindowDisplay::drawFrame(Scene* scene, Color background, const DrawList&
         GlOverlayRenderer& renderer = impl.renderers->overlay();
         if (scene) {
             impl.renderers->drawScene(*scene, *target, background);
+            glFlush();  // the scene's last objects are shaded while the overlay is prepared
         } else {
             const GlPassScope timed(GlPass::Clear);
             renderer.clear(background);

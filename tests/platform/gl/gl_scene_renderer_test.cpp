@@ -1,6 +1,8 @@
 // Rendered frames checked by simple measures: which side is brighter, what mixes, what darkens.
 #include "platform/gl/gl_scene_renderer.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "platform/gl/scene_render_fixture.h"
@@ -121,6 +123,32 @@ TEST_F(GlSceneRendererTest, ShadowsDarkenTheFloorUnderAnObject) {
     light->shadowDistance = 0.2f;
     EXPECT_NEAR(meanBrightness(draw()), meanBrightness(without), 0.5);
     (void)sun;
+}
+
+// How much darker `shaded` is than `lit` over the whole picture (red channel, 0-255 a pixel).
+long shadowDarkening(const PixelImage& lit, const PixelImage& shaded) {
+    long sum = 0;
+    for (std::size_t i = 0; i < lit.rgba.size(); i += 4) sum += std::max(0, lit.rgba[i] - shaded.rgba[i]);
+    return sum;
+}
+
+TEST_F(GlSceneRendererTest, ShadowsFadeOutOverTheLastFifthOfTheShadowDistance) {
+    // The block's shadow falls 7 to 8 units from the camera; the floor reaches far beyond.
+    camera->transform().setPosition({0, 5, -5});
+    camera->transform().setEulerAngles({45, 0, 0});
+    addLight({60, 30, 0});
+    addShape("Floor", meshes::plane(20, 20), {0, 0, 0}, toon({0.95f, 0.95f, 0.9f, 1}));
+    addShape("Block", meshes::box({1, 1, 1}), {0, 1.2f, 0}, toon({0.4f, 0.7f, 1.0f, 1}));
+    light->shadows = LightShadows::None;
+    const PixelImage without = draw();
+    light->shadows = LightShadows::Soft;
+    light->shadowDistance = 40.0f;  // the whole floor nearer than the fade
+    const long full = shadowDarkening(without, draw());
+    light->shadowDistance = 8.0f;  // the shadow about half way through the fade
+    const long faded = shadowDarkening(without, draw());
+    ASSERT_GT(full, 0);
+    EXPECT_GT(faded, full / 5);
+    EXPECT_LT(faded, full * 4 / 5);
 }
 
 TEST_F(GlSceneRendererTest, CamerasDrawByDepthAndCullByLayer) {
