@@ -32,12 +32,14 @@ std::optional<SurfacePoint> surfacePointOf(const RaycastHit& hit) {
 }
 
 bool ScreenHitPainter::paintAt(const Camera& camera, PhysicsWorld& physics, Vector2 finger) {
+    lastHit_.reset();
     if (layerMask == 0) {
         stroke_.lift();
         return false;
     }
     const std::optional<RaycastHit> hit =
         physics.raycast(camera.screenPointToRay(finger + touchOffset), maxDistance, layerMask);
+    if (hit) lastHit_ = hit->point;
     const std::optional<SurfacePoint> point = hit ? surfacePointOf(*hit) : std::nullopt;
     if (!point || !point->surface->paintable()) {
         stroke_.lift();

@@ -39,9 +39,12 @@ class ScreenHitPainter {
     bool paintAt(const Camera& camera, PhysicsWorld& physics, Vector2 finger);
     // The finger is up or off the garment: the next paint starts a new stroke.
     void lift() { stroke_.lift(); }
+    // Where the last paintAt's ray met the mask's layers (where its paint lands), or none.
+    const std::optional<Vector3>& lastHitPoint() const { return lastHit_; }
 
   private:
     BrushStroke stroke_;
+    std::optional<Vector3> lastHit_;
 };
 
 }  // namespace atelier

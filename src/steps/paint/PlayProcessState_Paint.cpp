@@ -7,8 +7,6 @@
 #include "level/LevelFacade.h"
 #include "level/config/HtmlColor.h"
 #include "platform/particles/particle_system.h"
-#include "platform/physics/physics_world.h"
-#include "platform/physics/raycast_hit.h"
 #include "platform/render/camera.h"
 #include "platform/render/material.h"
 #include "platform/render/renderer.h"
@@ -107,12 +105,11 @@ void PlayProcessState_Paint::Update() {
 }
 
 void PlayProcessState_Paint::AimSpray(const Camera& camera, glm::vec2 finger) {
-    // The paint lands where the painter's ray meets the garment, away from the finger by its touch offset.
-    constexpr float kOffGarment = 2.0f;  // how far along the ray to aim when it meets no garment
+    // The paint lands where the painter's ray (the finger moved by the touch offset) met the garment.
+    constexpr float kOffGarment = 2.0f;  // how far along that ray to aim when it met no garment
+    const std::optional<Vector3>& landing = _facade.Painter.lastHitPoint();
     const Ray ray = camera.screenPointToRay(finger + _facade.Painter.touchOffset);
-    const std::optional<RaycastHit> hit =
-        _services.physics.raycast(ray, _facade.Painter.maxDistance, _facade.Painter.layerMask);
-    const Vector3 target = hit ? hit->point : ray.origin + ray.direction * kOffGarment;
+    const Vector3 target = landing ? *landing : ray.origin + ray.direction * kOffGarment;
     for (const Ref<ParticleSystem>& spray : _facade.View.particlesOnlyShow)
         if (ParticleSystem* ps = spray.get()) {
             const Vector3 toward = Vector3(ps->transform().worldToLocalMatrix() * glm::vec4(target, 1.0f));
