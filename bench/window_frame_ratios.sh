@@ -2,7 +2,9 @@
 # The game window's frame rate at 540 x 960 on the start screen and in a makeup level, each counted from
 # the trace's frames against the time they took (the window's game time runs on the wall clock), and the
 # cost of the look: the start screen's frame against the same room drawn with a flat unlit shader
-# (ATELIER_FLAT_SHADING=1: no light, shadows or outlines). Needs a display and xdotool (to press the start
+# (ATELIER_FLAT_SHADING=1: no light, shadows or outlines). Each screen is counted as the player gets it (the
+# 3D scene drawn smaller where the machine cannot keep up: the scale it ended at is printed) and at the full
+# picture's size (ATELIER_RENDER_SCALE=1). Needs a display and xdotool (to press the start
 # button); without them it says so and exits 0. Pin the CPUs and the renderer's threads from outside:
 #   LP_NUM_THREADS=2 taskset -c 11-14 bench/window_frame_ratios.sh [atelier] [runs]
 set -euo pipefail
@@ -37,6 +39,14 @@ first_of() {
     python3 -c "import json,sys; print(next((l['t'] for l in map(json.loads, open(sys.argv[1])) if l.get('type') == sys.argv[2]), ''))" "$1" "$2"
 }
 
+# The share of the view the window drew its 3D scene at by the end of the last run.
+scale_used() {
+    if [[ -n "${ATELIER_RENDER_SCALE:-}" ]]; then echo "${ATELIER_RENDER_SCALE}"; return; fi
+    local last
+    last=$(grep -o "drawn at [0-9]* %" "$OUT/log" | tail -1 | grep -o "[0-9]*" || true)
+    python3 -c "print(${last:-100} / 100)"
+}
+
 # The start screen: count ten seconds from its start button showing (about 6 s of game time in).
 start_screen() {
     "$BIN" --save :memory: --seconds $((8 + MEASURE)) --trace "$OUT/start.jsonl" >"$OUT/log" 2>&1
@@ -68,8 +78,11 @@ makeup_level() {
 }
 
 for run in $(seq "$RUNS"); do
-    s=$(start_screen)
-    f=$(ATELIER_FLAT_SHADING=1 start_screen)
-    m=$(makeup_level)
-    python3 -c "print(f'run $run: start screen $s fps, makeup level $m fps, flat unlit start screen $f fps: the look costs {$f/$s:.2f} x a flat frame ({1e3/$s:.1f} ms against {1e3/$f:.1f} ms)' + (' (at least: the flat frame meets the game loop pacing of 60 a second)' if $f >= 58 else ''))"
+    s=$(start_screen); s_scale=$(scale_used)
+    m=$(makeup_level); m_scale=$(scale_used)
+    sf=$(ATELIER_RENDER_SCALE=1 start_screen)
+    mf=$(ATELIER_RENDER_SCALE=1 makeup_level)
+    f=$(ATELIER_RENDER_SCALE=1 ATELIER_FLAT_SHADING=1 start_screen)
+    echo "run $run: start screen $s fps (3D at $s_scale of the view), makeup level $m fps (3D at $m_scale)"
+    python3 -c "print(f'  at full size: start screen $sf fps, makeup level $mf fps, flat unlit start screen $f fps: the look costs {$f/$sf:.2f} x a flat frame ({1e3/$sf:.1f} ms against {1e3/$f:.1f} ms)' + (' (at least: the flat frame meets the game loop pacing of 60 a second)' if $f >= 58 else ''))"
 done

@@ -1,5 +1,8 @@
 #include "platform/gl/gl_display_renderers.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <spdlog/spdlog.h>
 
 #include "platform/gl/gl_error.h"
@@ -37,7 +40,43 @@ void GlDisplayRenderers::drawScene(Scene& scene, const GlRenderTarget& target) {
     }
 }
 
-void GlDisplayRenderers::drawScene(Scene& scene, const GlRenderTarget& target, Color background) {
+const GlRenderTarget* GlDisplayRenderers::scaledTargetFor(const GlRenderTarget& target, float scale) {
+    if (!(scale < 1.0f) || !(scale > 0.0f)) {
+        scaled_.reset();
+        return nullptr;
+    }
+    const glm::ivec2 full = target.size();
+    const glm::ivec2 size{std::max(1, static_cast<int>(std::lround(static_cast<float>(full.x) * scale))),
+                          std::max(1, static_cast<int>(std::lround(static_cast<float>(full.y) * scale)))};
+    if (size == full) return nullptr;
+    if (!scaled_ || scaled_->size() != size) {
+        scaled_.reset();
+        try {
+            scaled_ = std::make_unique<GlRenderTarget>(size);
+        } catch (const GlError& error) {
+            report(error);
+            return nullptr;
+        }
+    }
+    return scaled_.get();
+}
+
+void GlDisplayRenderers::drawScene(Scene& scene, const GlRenderTarget& target, Color background, float scale) {
+    if (const GlRenderTarget* smaller = scaledTargetFor(target, scale)) {
+        smaller->bind();
+        drawClearedScene(scene, *smaller, background);
+        try {
+            smaller->stretchTo(target);
+        } catch (const GlError& error) {
+            report(error);
+            target.bind();
+        }
+        return;
+    }
+    drawClearedScene(scene, target, background);
+}
+
+void GlDisplayRenderers::drawClearedScene(Scene& scene, const GlRenderTarget& target, Color background) {
     // The scene renderer clears the target itself once it knows whether a camera covers all of it.
     bool cleared = false;
     const auto clear = [&] {
@@ -67,6 +106,7 @@ void GlDisplayRenderers::report(const GlError& error) {
 void GlDisplayRenderers::abandon() {
     overlay_->abandon();
     if (scene_) scene_->abandon();
+    if (scaled_) scaled_->abandon();
 }
 
 }  // namespace atelier

@@ -35,7 +35,9 @@ class GlDisplayRenderers {
     // overlay still goes on top.
     void drawScene(Scene& scene, const GlRenderTarget& target);
     // The same on a `target` that is first cleared to `background` (bound), where no camera clears it.
-    void drawScene(Scene& scene, const GlRenderTarget& target, Color background);
+    // Below a `scale` of 1 the scene is drawn that much smaller (each side) into a target of its own, then
+    // stretched over `target`; when that smaller target can't be had, at full size.
+    void drawScene(Scene& scene, const GlRenderTarget& target, Color background, float scale = 1.0f);
     // Logs a GL failure unless it is the one logged last.
     void report(const GlError& error);
 
@@ -43,9 +45,14 @@ class GlDisplayRenderers {
     void abandon();
 
   private:
+    // The target a scene drawn at `scale` of `target` goes into, made or resized; none at full size.
+    const GlRenderTarget* scaledTargetFor(const GlRenderTarget& target, float scale);
+    void drawClearedScene(Scene& scene, const GlRenderTarget& target, Color background);
+
     std::string displayName_;
     std::unique_ptr<GlOverlayRenderer> overlay_;
     std::unique_ptr<GlSceneRenderer> scene_;
+    std::unique_ptr<GlRenderTarget> scaled_;  // where a scene drawn smaller than its target goes first
     bool sceneFailed_ = false;
     std::string lastError_;
 };

@@ -107,6 +107,17 @@ void GlRenderTarget::blitTo(unsigned int targetFramebuffer, int x, int y) const 
     checkGl("copying the render target to the screen");
 }
 
+void GlRenderTarget::stretchTo(const GlRenderTarget& target) const {
+    takeGlErrors();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.framebuffer_);
+    glDisable(GL_SCISSOR_TEST);
+    glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, target.size_.x, target.size_.y, GL_COLOR_BUFFER_BIT,
+                      GL_LINEAR);
+    target.bind();
+    checkGl("scaling the render target up");
+}
+
 PixelImage GlRenderTarget::readPixels() const {
     PixelImage image;
     image.width = size_.x;

@@ -27,6 +27,9 @@ class GlRenderTarget {
     // Copies the colour pixels 1:1 into a rectangle of another framebuffer (0: the window's back buffer),
     // whose bottom-left corner is at (x, y). Throws GlError if GL reports an error.
     void blitTo(unsigned int targetFramebuffer, int x, int y) const;
+    // Stretches the colour pixels over the whole of `target`, filtered, and leaves `target` bound. Throws
+    // GlError if GL reports an error.
+    void stretchTo(const GlRenderTarget& target) const;
 
     // Forgets the GL names without deleting them, for when their context is already gone.
     void abandon() { framebuffer_ = colorTexture_ = depthStencil_ = 0; }

@@ -1,6 +1,11 @@
 #include "platform/sdl/sdl_window_display.h"
 
+#include <chrono>
+#include <cstdlib>
+#include <optional>
+
 #include <epoxy/gl.h>
+#include <spdlog/spdlog.h>
 
 #include "platform/gl/gl_display_renderers.h"
 #include "platform/gl/gl_error.h"
@@ -8,18 +13,52 @@
 #include "platform/gl/gl_pass_timer.h"
 #include "platform/gl/gl_render_target.h"
 #include "platform/gl/gl_scene_renderer.h"
+#include "platform/render/render_scale_governor.h"
 #include "platform/render/software_overlay.h"
 #include "platform/sdl/sdl_window.h"
 
 namespace atelier {
+namespace {
+
+// ATELIER_RENDER_SCALE, when set to a number from the governor's lowest scale to 1.
+std::optional<float> renderScaleSetting() {
+    const char* setting = std::getenv("ATELIER_RENDER_SCALE");
+    if (!setting || !*setting) return std::nullopt;
+    char* end = nullptr;
+    const float value = std::strtof(setting, &end);
+    if (end == setting || *end != '\0' || !(value >= RenderScaleGovernor::kLowest) || !(value <= 1.0f)) {
+        spdlog::warn("ATELIER_RENDER_SCALE \"{}\" is not a number from {} to 1: left to the frame rate", setting,
+                     RenderScaleGovernor::kLowest);
+        return std::nullopt;
+    }
+    return value;
+}
+
+}  // namespace
 
 struct SdlWindowDisplay::Impl {
     explicit Impl(SdlWindow& w) : window(w) {}
 
     SdlWindow& window;
+    RenderScaleGovernor governor;
+    std::optional<float> fixedScale = renderScaleSetting();
+    std::optional<std::chrono::steady_clock::time_point> lastShown;
     std::unique_ptr<GlDisplayRenderers> renderers;
     std::unique_ptr<GlRenderTarget> target;
     bool drawn = false;
+
+    float scale() const { return fixedScale ? *fixedScale : governor.scale(); }
+
+    // A frame was shown: the governor learns how long it took since the one before.
+    void shown() {
+        const auto now = std::chrono::steady_clock::now();
+        if (lastShown && !fixedScale &&
+            governor.frameTook(std::chrono::duration<double>(now - *lastShown).count())) {
+            spdlog::info("window: the 3D scene is drawn at {:.0f} % of the view's size (frames took {:.1f} ms)",
+                         governor.scale() * 100.0f, governor.lastTypicalFrame() * 1e3);
+        }
+        lastShown = now;
+    }
 
     // The view's offscreen target at the view's current size; none while the view has no area.
     GlRenderTarget* viewTarget() {
@@ -61,7 +100,7 @@ void SdlWindowDisplay::drawFrame(Scene* scene, Color background, const DrawList&
         target->bind();
         GlOverlayRenderer& renderer = impl.renderers->overlay();
         if (scene) {
-            impl.renderers->drawScene(*scene, *target, background);
+            impl.renderers->drawScene(*scene, *target, background, impl.scale());
             glFlush();  // the scene's last objects are shaded while the overlay is prepared
         } else {
             const GlPassScope timed(GlPass::Clear);
@@ -88,6 +127,7 @@ void SdlWindowDisplay::present() {
         const GlPassScope timed(GlPass::Present);
         impl_->window.swap();
     }
+    impl_->shown();
     GlPassTimer::instance().frameDone();
 }
 
@@ -118,6 +158,8 @@ std::optional<PixelImage> SdlWindowDisplay::readRenderTexture(const RenderTextur
         return std::nullopt;
     }
 }
+
+float SdlWindowDisplay::renderScale() const { return impl_->scale(); }
 
 PixelImage SdlWindowDisplay::readPixels() {
     Impl& impl = *impl_;

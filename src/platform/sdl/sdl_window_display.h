@@ -9,7 +9,10 @@ class SdlWindow;
 
 // Draws frames into the window's letter-boxed game view. Each frame is drawn into an offscreen target of the
 // view's size and copied to the window with black bars around it, so readPixels() always has the frame
-// just drawn, whether or not it was presented. The window must outlive the display.
+// just drawn, whether or not it was presented. Where frames take longer than a thirtieth of a second the 3D
+// scene is drawn smaller and scaled up, the interface at full size (see RenderScaleGovernor);
+// ATELIER_RENDER_SCALE fixes that scale instead (1: always the full picture, as for comparing looks). The
+// window must outlive the display.
 class SdlWindowDisplay : public IDisplay {
   public:
     // Throws GlError if the renderer can't be set up on the window's context.
@@ -27,6 +30,8 @@ class SdlWindowDisplay : public IDisplay {
     PixelImage readPixels() override;
     bool renderCamera(Camera& camera) override;
     std::optional<PixelImage> readRenderTexture(const RenderTexture& texture) override;
+    // The share of the view's width and height the 3D scene is drawn at now (1: full size).
+    float renderScale() const;
 
   private:
     struct Impl;

@@ -4,9 +4,11 @@
 #include <memory>
 #include <string>
 
+#include <epoxy/gl.h>
 #include <gtest/gtest.h>
 
 #include "platform/gl/gl_error.h"
+#include "platform/gl/gl_overlay_renderer.h"
 #include "platform/gl/gl_render_target.h"
 #include "platform/render/camera.h"
 #include "platform/scene/scene.h"
@@ -92,6 +94,52 @@ TEST_F(GlDisplayRenderersTest, TheBackgroundShowsWhereNoCameraClears) {
         EXPECT_EQ(pixelAt(image, 8, 16), c.left) << c.what;
         EXPECT_EQ(pixelAt(image, 56, 16), c.right) << c.what;
     }
+}
+
+TEST_F(GlDisplayRenderersTest, AScaledSceneIsDrawnSmallerAndCoversTheWholeTarget) {
+    // A camera over the left half on a red background, drawn at each scale over a target first painted
+    // green: wherever the picture is sampled it is the scene's, stretched over all of the target.
+    const std::array<int, 3> red{255, 0, 0}, blue{0, 0, 255};
+    Scene scene;
+    Camera& camera = scene.createObject("Camera").addComponent<Camera>();
+    camera.backgroundColor = {0, 0, 1, 1};
+    camera.rect = {0, 0, 0.5f, 1};
+    for (float scale : {1.0f, 0.9f, 0.7f, 0.5f}) {
+        GlDisplayRenderers renderers("test display");
+        GlRenderTarget target({64, 32});
+        target.bind();
+        renderers.overlay().clear(Color{0, 1, 0, 1});
+        renderers.drawScene(scene, target, Color{1, 0, 0, 1}, scale);
+        const PixelImage image = target.readPixels();
+        ASSERT_EQ(image.width, 64);
+        for (int y : {0, 16, 31}) {
+            EXPECT_EQ(pixelAt(image, 0, y), blue) << "scale " << scale << ", row " << y;
+            EXPECT_EQ(pixelAt(image, 24, y), blue) << "scale " << scale << ", row " << y;
+            EXPECT_EQ(pixelAt(image, 40, y), red) << "scale " << scale << ", row " << y;
+            EXPECT_EQ(pixelAt(image, 63, y), red) << "scale " << scale << ", row " << y;
+        }
+        EXPECT_TRUE(takeGlErrors().empty()) << "scale " << scale;
+    }
+}
+
+TEST_F(GlDisplayRenderersTest, AtFullScaleTheSceneIsDrawnStraightIntoItsTarget) {
+    // The same picture as without a scale, and the stretch leaves the target bound for the overlay.
+    Scene scene;
+    Camera& camera = scene.createObject("Camera").addComponent<Camera>();
+    camera.rect = {0.25f, 0, 0.5f, 1};
+    GlDisplayRenderers renderers("test display");
+    GlRenderTarget plain({64, 32});
+    GlRenderTarget full({64, 32});
+    GlRenderTarget smaller({64, 32});
+    plain.bind();
+    renderers.drawScene(scene, plain, Color{1, 0, 0, 1});
+    full.bind();
+    renderers.drawScene(scene, full, Color{1, 0, 0, 1}, 1.0f);
+    EXPECT_EQ(full.readPixels().rgba, plain.readPixels().rgba);
+    renderers.drawScene(scene, smaller, Color{1, 0, 0, 1}, 0.8f);
+    GLint bound = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &bound);
+    EXPECT_EQ(static_cast<unsigned>(bound), smaller.framebuffer());
 }
 
 }  // namespace
