@@ -9,6 +9,7 @@
 #include "platform/render/png_writer.h"
 #include "platform/scene/scene.h"
 #include "shared/events/GameFlowEvents.h"
+#include "level_entry.h"
 #include "support/game_harness.h"
 
 namespace atelier {
@@ -38,20 +39,7 @@ void steadyStepFrame(benchmark::State& state, StepLevel step) {
     using testing::GameHarness;
     const std::filesystem::path data = std::filesystem::path(ATELIER_TEST_DATA_DIR) / step.folder;
     GameHarness h({}, 1, nullptr, data);
-    const std::array<StoredWrite, 2> atLevel{StoredWrite{"Level", step.level},
-                                             StoredWrite{"ShowLevel", step.level}};
-    h.memoryStore.setAll(atLevel);
-    h.start();
-    if (!h.runUntil("Event_ShowStartButton")) {
-        state.SkipWithError("no start button");
-        return;
-    }
-    h.advance(0.5);
-    if (!h.tap("Btn_Start")) {
-        state.SkipWithError("no start button to press");
-        return;
-    }
-    h.advance(6.0);  // the step is up, the order card in its corner and the choices shown
+    if (!enterLevel(state, h, step.level)) return;
     h.trace.clear();
     for (auto _ : state) h.frames(1);
     // A step that keeps writing to the trace is not waiting: the figure would not be a steady frame's.

@@ -1,12 +1,12 @@
 #include <benchmark/benchmark.h>
 
-#include <array>
 #include <ctime>
 #include <filesystem>
 
 #include "platform/engine/engine.h"
 #include "platform/gl/gl_pass_timer.h"
 #include "platform/headless/headless_display.h"
+#include "level_entry.h"
 #include "support/game_harness.h"
 
 namespace atelier {
@@ -35,24 +35,7 @@ void drawnFrame(benchmark::State& state, DrawnLevel at) {
     const std::filesystem::path data = std::filesystem::path(ATELIER_TEST_DATA_DIR) / at.folder;
     GameHarness h({}, 1, nullptr, data);
     h.engine.setDisplay(&display);
-    if (at.level > 0) {
-        const std::array<StoredWrite, 2> atLevel{StoredWrite{"Level", at.level},
-                                                 StoredWrite{"ShowLevel", at.level}};
-        h.memoryStore.setAll(atLevel);
-    }
-    h.start();
-    if (!h.runUntil("Event_ShowStartButton")) {
-        state.SkipWithError("no start button");
-        return;
-    }
-    h.advance(1.0);
-    if (at.level > 0) {
-        if (!h.tap("Btn_Start")) {
-            state.SkipWithError("no start button to press");
-            return;
-        }
-        h.advance(6.0);
-    }
+    if (!enterLevel(state, h, at.level)) return;
     h.engine.setRenderEveryFrame(true);
     h.frames(60);  // the first drawn frames make the GPU copies and the rasteriser its shader variants
     if (display.renderPathName() == "software") {

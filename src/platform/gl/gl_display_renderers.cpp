@@ -1,8 +1,6 @@
 #include "platform/gl/gl_display_renderers.h"
 
-#include <algorithm>
-#include <cmath>
-
+#include <glm/common.hpp>
 #include <spdlog/spdlog.h>
 
 #include "platform/gl/gl_error.h"
@@ -45,10 +43,8 @@ const GlRenderTarget* GlDisplayRenderers::scaledTargetFor(const GlRenderTarget& 
         scaled_.reset();
         return nullptr;
     }
-    const glm::ivec2 full = target.size();
-    const glm::ivec2 size{std::max(1, static_cast<int>(std::lround(static_cast<float>(full.x) * scale))),
-                          std::max(1, static_cast<int>(std::lround(static_cast<float>(full.y) * scale)))};
-    if (size == full) return nullptr;
+    const glm::ivec2 size = glm::max(glm::ivec2(glm::round(glm::vec2(target.size()) * scale)), glm::ivec2(1));
+    if (size == target.size()) return nullptr;
     if (!scaled_ || scaled_->size() != size) {
         scaled_.reset();
         try {

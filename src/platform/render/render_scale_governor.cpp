@@ -16,8 +16,6 @@ float rounded(float scale) { return std::round(scale * 10.0f) / 10.0f; }
 
 RenderScaleGovernor::RenderScaleGovernor(double budgetSeconds) : budget_(budgetSeconds) {}
 
-void RenderScaleGovernor::startWindow() { count_ = 0; }
-
 bool RenderScaleGovernor::frameTook(double seconds) {
     if (!(seconds >= 0.0) || !std::isfinite(seconds)) return false;  // a clock that went wrong says nothing
     frames_[count_++] = seconds;
@@ -26,9 +24,8 @@ bool RenderScaleGovernor::frameTook(double seconds) {
     // The middle frame of the window: a few frames held up by something else (a level loading) count as
     // little as they should.
     std::nth_element(frames_.begin(), frames_.begin() + kWindow / 2, frames_.end());
-    const double typical = frames_[kWindow / 2];
-    typical_ = typical;
-    startWindow();
+    const double typical = typical_ = frames_[kWindow / 2];
+    count_ = 0;
 
     if (typical > budget_) {
         fastSeconds_ = 0.0;

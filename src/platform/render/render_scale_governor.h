@@ -29,8 +29,6 @@ class RenderScaleGovernor {
     double lastTypicalFrame() const { return typical_; }
 
   private:
-    void startWindow();
-
     double budget_;
     float scale_ = 1.0f;
     std::array<double, kWindow> frames_{};
