@@ -189,11 +189,15 @@ void GlOverlayRenderer::draw(const DrawList& overlay, glm::ivec2 viewportSize) {
     glBindVertexArray(vertexArray_);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
 
-    // Consecutive quads with the same texture go in one draw call.
+    // Consecutive quads with the same texture go in one draw call, and all of the frame's vertices go to
+    // the GL in one upload: a buffer refilled while a draw still waits to read it makes a software
+    // rasteriser finish everything handed on before that draw first.
+    vertices_.clear();
+    batches_.clear();
     std::size_t i = 0;
     while (i < overlay.quads.size()) {
         const std::uint64_t id = overlay.quads[i].texture;
-        vertices_.clear();
+        const std::size_t first = vertices_.size() / kOverlayFloatsPerVertex;
         std::size_t j = i;
         for (; j < overlay.quads.size() && overlay.quads[j].texture == id; ++j) {
             const DrawQuad& quad = overlay.quads[j];
@@ -209,14 +213,22 @@ void GlOverlayRenderer::draw(const DrawList& overlay, glm::ivec2 viewportSize) {
                                                    clip[1], clip[2], clip[3]});
             }
         }
+        const std::size_t count = vertices_.size() / kOverlayFloatsPerVertex - first;
         const unsigned int texture = textureFor(id, overlay);
-        if (!vertices_.empty() && texture != 0) {
-            glBindTexture(GL_TEXTURE_2D, texture);
-            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(float)),
-                         vertices_.data(), GL_STREAM_DRAW);
-            glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size() / kOverlayFloatsPerVertex));
+        if (texture == 0) {
+            vertices_.resize(first * kOverlayFloatsPerVertex);  // nothing to draw them with
+        } else if (count > 0) {
+            batches_.push_back({texture, static_cast<GLint>(first), static_cast<GLsizei>(count)});
         }
         i = j;
+    }
+    if (!batches_.empty()) {
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(float)),
+                     vertices_.data(), GL_STREAM_DRAW);
+        for (const Batch& batch : batches_) {
+            glBindTexture(GL_TEXTURE_2D, batch.texture);
+            glDrawArrays(GL_TRIANGLES, batch.first, batch.count);
+        }
     }
     glBindVertexArray(0);
     glBindBuffer(GL_ARRAY_BUFFER, 0);

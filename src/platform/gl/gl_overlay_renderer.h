@@ -57,7 +57,14 @@ class GlOverlayRenderer {
     unsigned int whiteTexture_ = 0;
     int scaleLocation_ = -1;
     int samplerLocation_ = -1;
+    // One draw call: a run of quads with the same texture, as vertices of the frame's one upload.
+    struct Batch {
+        unsigned int texture = 0;
+        int first = 0;
+        int count = 0;
+    };
     std::vector<float> vertices_;  // kept between frames to avoid reallocating
+    std::vector<Batch> batches_;
     std::vector<std::uint8_t> staging_;
     std::map<std::uint64_t, Uploaded> textures_;
     std::uint64_t uploads_ = 0;

@@ -54,6 +54,8 @@ constexpr float kOutlineCullMargin = 0.08f;
 // Objects handed on to the driver at a time: a software rasteriser shades what was handed on with its own
 // threads while this one goes on preparing the rest, rather than starting only at the end of the frame.
 constexpr int kDrawsPerFlush = 8;
+// The same for the light's depth picture, whose draws are cheaper to shade and so handed on more often.
+constexpr int kCastersPerFlush = 4;
 // A little short of where the fade starts, so rounding in the shader never meets a skipped fade.
 constexpr float kFadeMargin = 0.999f;
 
@@ -155,8 +157,10 @@ void GlSceneRenderer::drawShadowCasters(const SceneSnapshot& snapshot, const Cam
     glDisable(GL_CULL_FACE);  // thin cloth casts from both sides
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 2.0f);
+    int drawn = 0;
     for (const DrawItem& item :
          visible(shadowCastersFor(snapshot, camera), shadowMap_->lightViewProjection(), 0.0f)) {
+        if (++drawn % kCastersPerFlush == 0) glFlush();
         meshes_->bind(item.object->mesh);
         shader_->setShadowModel(item.object->model);
         drawSubMesh(item);
@@ -207,6 +211,10 @@ void GlSceneRenderer::drawWith(const SceneSnapshot& snapshot, const Camera& came
     const Light* light = snapshot.light;
     const bool shadows = light && !flat_ && shadowMap_->fit(*light, camera, aspect);
     if (shadows) drawShadowCasters(snapshot, camera);
+    if (!camera.targetTexture && onScreenShadowsQueued_) {
+        glFlush();
+        std::exchange(onScreenShadowsQueued_, {})();
+    }
 
     target.bind();
     glViewport(r.x, r.y, r.z, r.w);

@@ -40,6 +40,11 @@ class GlSceneRenderer {
     // before the first screen camera draws, unless that camera clears the whole screen itself, or at the
     // end when no screen camera drew; so the screen is written once, not cleared twice.
     bool drawScene(Scene& scene, const GlRenderTarget& screen, const std::function<void()>& clearScreen = {});
+    // Runs `work` once during the next drawScene, as soon as the light's depth picture for the first screen
+    // camera is handed to the GL (before that camera draws when it has no shadows); a frame with no screen
+    // camera leaves it set. Set it empty to take it back. The window shows its last frame here, so that
+    // on a software rasteriser the CPU's start of the next frame overlaps the end of the last one.
+    void setOnScreenShadowsQueued(std::function<void()> work) { onScreenShadowsQueued_ = std::move(work); }
     // Draws one camera now into its target texture, or into `screen`.
     void drawCamera(Camera& camera, const GlRenderTarget& screen);
     // The pixels of a render texture drawn here, rows top-down.
@@ -69,8 +74,9 @@ class GlSceneRenderer {
     std::unique_ptr<GlTextureCache> textures_;
     std::unique_ptr<GlShadowMap> shadowMap_;
     std::map<std::uint64_t, TargetEntry> targets_;
-    std::function<void()> pendingClear_;
-    bool flat_ = false;  // the screen's clear, until the first screen camera draws
+    std::function<void()> pendingClear_;  // the screen's clear, until the first screen camera draws
+    std::function<void()> onScreenShadowsQueued_;
+    bool flat_ = false;
 };
 
 }  // namespace atelier

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <optional>
+#include <string_view>
 
 #include <epoxy/gl.h>
 #include <spdlog/spdlog.h>
@@ -34,6 +35,16 @@ std::optional<float> renderScaleSetting() {
     return value;
 }
 
+// Whether the window's GL draws on the CPU (Mesa's software rasterisers), where showing a frame waits for all
+// drawing handed on so far.
+bool drawsInSoftware() {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string_view renderer = name ? name : "";
+    return renderer.find("llvmpipe") != std::string_view::npos ||
+           renderer.find("softpipe") != std::string_view::npos ||
+           renderer.find("Software Rasterizer") != std::string_view::npos;
+}
+
 }  // namespace
 
 struct SdlWindowDisplay::Impl {
@@ -46,6 +57,25 @@ struct SdlWindowDisplay::Impl {
     std::unique_ptr<GlDisplayRenderers> renderers;
     std::unique_ptr<GlRenderTarget> target;
     bool drawn = false;
+    // On a software rasteriser a presented frame is shown only once the next frame's shadows are handed on:
+    // showing it waits for everything drawn so far and then copies it out with the rasteriser's threads
+    // idle, so the next frame's own start (the scene gathered, skinned, its shadow casters prepared) is
+    // better done before that than after.
+    bool showsLate = false;
+    bool frameDue = false;  // a presented frame not shown yet
+    std::uint64_t framesShown = 0;
+
+    // Shows the presented frame, if one waits.
+    void showDueFrame() {
+        if (!frameDue) return;
+        frameDue = false;
+        {
+            const GlPassScope timed(GlPass::Present);
+            window.swap();
+        }
+        ++framesShown;
+        shown();
+    }
 
     float scale() const { return fixedScale ? *fixedScale : governor.scale(); }
 
@@ -76,6 +106,9 @@ struct SdlWindowDisplay::Impl {
 SdlWindowDisplay::SdlWindowDisplay(SdlWindow& window) : impl_(std::make_unique<Impl>(window)) {
     window.makeCurrent();
     impl_->renderers = std::make_unique<GlDisplayRenderers>("window display");
+    impl_->showsLate = drawsInSoftware();
+    if (impl_->showsLate)
+        spdlog::info("window: software rendering; each frame is shown once the next one's shadows are drawing");
 }
 
 SdlWindowDisplay::~SdlWindowDisplay() {
@@ -100,7 +133,10 @@ void SdlWindowDisplay::drawFrame(Scene* scene, Color background, const DrawList&
         target->bind();
         GlOverlayRenderer& renderer = impl.renderers->overlay();
         if (scene) {
+            GlSceneRenderer* scene3d = impl.frameDue ? impl.renderers->scene() : nullptr;
+            if (scene3d) scene3d->setOnScreenShadowsQueued([&impl] { impl.showDueFrame(); });
             impl.renderers->drawScene(*scene, *target, background, impl.scale());
+            if (scene3d) scene3d->setOnScreenShadowsQueued({});
             glFlush();  // the scene's last objects are shaded while the overlay is prepared
         } else {
             const GlPassScope timed(GlPass::Clear);
@@ -112,6 +148,7 @@ void SdlWindowDisplay::drawFrame(Scene* scene, Color background, const DrawList&
         }
         impl.drawn = true;
 
+        impl.showDueFrame();  // where the scene had no screen camera to show it
         const GlPassScope timed(GlPass::Copy);
         GlRenderTarget::bindDefault();
         if (impl.window.drawableSize() != glm::ivec2(view.width, view.height))
@@ -123,13 +160,20 @@ void SdlWindowDisplay::drawFrame(Scene* scene, Color background, const DrawList&
 }
 
 void SdlWindowDisplay::present() {
-    {
-        const GlPassScope timed(GlPass::Present);
-        impl_->window.swap();
+    Impl& impl = *impl_;
+    impl.frameDue = true;
+    if (impl.showsLate) {
+        impl.window.makeCurrent();
+        glFlush();  // the rasteriser's threads finish it while the next frame starts
+    } else {
+        impl.showDueFrame();
     }
-    impl_->shown();
     GlPassTimer::instance().frameDone();
 }
+
+std::uint64_t SdlWindowDisplay::framesShown() const { return impl_->framesShown; }
+
+bool SdlWindowDisplay::showsFramesLate() const { return impl_->showsLate; }
 
 bool SdlWindowDisplay::renderCamera(Camera& camera) {
     Impl& impl = *impl_;

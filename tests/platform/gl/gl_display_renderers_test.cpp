@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <epoxy/gl.h>
@@ -10,6 +11,11 @@
 #include "platform/gl/gl_error.h"
 #include "platform/gl/gl_overlay_renderer.h"
 #include "platform/gl/gl_render_target.h"
+#include "platform/gl/gl_scene_renderer.h"
+#include "platform/render/light.h"
+#include "platform/render/mesh_builders.h"
+#include "platform/render/render_texture.h"
+#include "platform/render/renderer.h"
 #include "platform/render/camera.h"
 #include "platform/scene/scene.h"
 #include "platform/headless/egl_surfaceless_context.h"
@@ -140,6 +146,72 @@ TEST_F(GlDisplayRenderersTest, AtFullScaleTheSceneIsDrawnStraightIntoItsTarget) 
     GLint bound = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &bound);
     EXPECT_EQ(static_cast<unsigned>(bound), smaller.framebuffer());
+}
+
+// What `target` holds at (x, y) from the bottom-left, read in the middle of a frame.
+std::array<int, 3> targetPixel(const GlRenderTarget& target, int x, int y) {
+    std::array<std::uint8_t, 4> pixel{};
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, target.framebuffer());
+    glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel.data());
+    return {pixel[0], pixel[1], pixel[2]};
+}
+
+TEST_F(GlDisplayRenderersTest, TheWorkAfterTheScreensShadowsRunsOnceBeforeTheScreenIsDrawn) {
+    // The window shows its last frame from here: after the photo cameras, before anything of the new
+    // frame is on the screen, once a frame, with or without a light; a frame without a screen camera
+    // leaves it for the next.
+    const std::array<int, 3> green{0, 255, 0}, blue{0, 0, 255};
+    for (bool withLight : {true, false}) {
+        GlDisplayRenderers renderers("test display");
+        GlSceneRenderer* renderer = renderers.scene();
+        ASSERT_NE(renderer, nullptr);
+        Scene scene;
+        Camera& screen = scene.createObject("Camera").addComponent<Camera>();
+        screen.backgroundColor = {0, 0, 1, 1};
+        screen.transform().setPosition({0, 0, -5});
+        Camera& photo = scene.createObject("Photo").addComponent<Camera>();
+        photo.backgroundColor = {1, 1, 0, 1};
+        photo.targetTexture = std::make_shared<RenderTexture>(16, 16);
+        photo.transform().setPosition({0, 0, -5});
+        GameObject& card = scene.createObject("Card");
+        auto material = std::make_shared<Material>("Toon");
+        card.addComponent<MeshRenderer>(meshes::box({1, 1, 1}), material);
+        if (withLight) {
+            GameObject& sun = scene.createObject("Sun");
+            sun.transform().setEulerAngles({50, 30, 0});
+            sun.addComponent<Light>().shadows = LightShadows::Soft;
+        }
+        GlRenderTarget target({32, 32});
+        target.bind();
+        renderers.overlay().clear(Color{0, 1, 0, 1});
+
+        int runs = 0;
+        std::array<int, 3> screenThen{};
+        std::optional<PixelImage> photoThen;
+        renderer->setOnScreenShadowsQueued([&] {
+            ++runs;
+            screenThen = targetPixel(target, 1, 1);
+            photoThen = renderer->readRenderTexture(*photo.targetTexture);
+        });
+        renderers.drawScene(scene, target);
+        EXPECT_EQ(runs, 1) << "light " << withLight;
+        EXPECT_EQ(screenThen, green) << "the screen is untouched yet, light " << withLight;
+        ASSERT_TRUE(photoThen.has_value()) << "the photo camera drew first, light " << withLight;
+        EXPECT_EQ(photoThen->rgba[0], 255);
+        EXPECT_EQ(photoThen->rgba[2], 0);
+        EXPECT_EQ(pixelAt(target.readPixels(), 1, 1), blue);
+        renderers.drawScene(scene, target);
+        EXPECT_EQ(runs, 1) << "once, not every frame";
+
+        screen.gameObject().setActive(false);
+        renderer->setOnScreenShadowsQueued([&] { ++runs; });
+        renderers.drawScene(scene, target);
+        EXPECT_EQ(runs, 1) << "no screen camera: still waiting";
+        screen.gameObject().setActive(true);
+        renderers.drawScene(scene, target);
+        EXPECT_EQ(runs, 2) << "the next frame with one runs it";
+        EXPECT_TRUE(takeGlErrors().empty());
+    }
 }
 
 }  // namespace

@@ -127,6 +127,29 @@ TEST_F(SdlWindowTest, DisplayDrawsIntoTheLetterboxedView) {
     }
 }
 
+TEST_F(SdlWindowTest, ASoftwareRendererShowsEachFrameDuringTheNextOne) {
+    SdlWindowDisplay display(*window_);
+    if (!display.showsFramesLate()) GTEST_SKIP() << "this GL shows each frame when it is presented";
+    DrawList red;
+    red.add(0, 0, 720, 1280, {1, 0, 0, 1});
+    DrawList green;
+    green.add(0, 0, 720, 1280, {0, 1, 0, 1});
+
+    display.drawFrame(Color::black(), red);
+    display.present();
+    EXPECT_EQ(display.framesShown(), 0u) << "handed on, still drawing";
+    EXPECT_EQ(rgbAt(display.readPixels(), 5, 5), (Rgb{255, 0, 0}));
+
+    display.drawFrame(Color::black(), green);
+    EXPECT_EQ(display.framesShown(), 1u) << "the red frame went up before the green one took the back buffer";
+    EXPECT_EQ(backBufferAt(5, 5), (Rgb{0, 255, 0}));
+    EXPECT_EQ(rgbAt(display.readPixels(), 5, 5), (Rgb{0, 255, 0}));
+    display.present();
+    display.drawFrame(Color::black(), red);
+    display.present();
+    EXPECT_EQ(display.framesShown(), 2u) << "one frame shown for each frame drawn after it";
+}
+
 TEST_F(SdlWindowTest, PointerReportsTheLeftButtonInViewPixels) {
     window_->setSize({1000, 960});  // view {230, 0, 540, 960}
     window_->pumpEvents();
