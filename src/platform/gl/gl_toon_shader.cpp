@@ -148,7 +148,9 @@ void GlToonShader::uploadFrame(GlProgram& p) {
     const glm::mat4& toCamera = frame.worldToCamera;
     glUniform4f(p.location("uViewDepth"), toCamera[0][2], toCamera[1][2], toCamera[2][2], toCamera[3][2]);
     set1(p, "uShadowStrength", frame.shadowStrength);
-    set1(p, "uShadowOffset", frame.shadowTexel * frame.shadowBiasTexels);
+    const glm::mat3 normalToShadow =
+        glm::mat3(frame.worldToShadow) * (frame.shadowTexel * frame.shadowBiasTexels);
+    glUniformMatrix3fv(p.location("uNormalToShadow"), 1, GL_FALSE, glm::value_ptr(normalToShadow));
     set1(p, "uShadowTap", frame.shadowMapSize > 0 ? 0.75f / static_cast<float>(frame.shadowMapSize) : 0.0f);
     setStep(p, "uShadowFadeStep", frame.shadowDistance * kShadowFadeStart, frame.shadowDistance);
     glUniform2fv(p.location("uViewportSize"), 1, glm::value_ptr(frame.viewportSize));
@@ -173,6 +175,9 @@ bool GlToonShader::applyMaterial(const Material& material, const MaterialPropert
     unsigned bits = featureBits(material, lit, outline, frame_.shadows && receiveShadows && lit);
     if (frame_.shadowSoftness > 0.0f) bits |= ToonVariant::kSoftShadows;
     if (inShadowFade_) bits |= ToonVariant::kShadowFade;
+    const Color specularColor = r.color("_SpecColor");
+    if (specularColor.r != 0.0f || specularColor.g != 0.0f || specularColor.b != 0.0f)
+        bits |= ToonVariant::kSpecular;
     const std::shared_ptr<Texture> mainTexture = r.texture("_MainTex");
     if (mainTexture) bits |= ToonVariant::kMainTexture;
     if (flat_) bits &= ToonVariant::kAlphaTest | ToonVariant::kPremultiply | ToonVariant::kMainTexture;
@@ -190,7 +195,7 @@ bool GlToonShader::applyMaterial(const Material& material, const MaterialPropert
     // The shadow's edge is softened like a second ramp.
     const float shadowHalf = r.number("_RampSmoothAdd") * 0.5f;
     setStep(p, "uShadowEdgeStep", 0.5f - shadowHalf, 0.5f + shadowHalf + 1e-4f);
-    set3(p, "_SpecColor", r.color("_SpecColor"));
+    set3(p, "_SpecColor", specularColor);
     set1(p, "uSpecularPower", std::exp2(std::clamp(r.number("_Glossiness"), 0.0f, 1.0f) * 10.0f + 1.0f));
     Color emission = r.color("_Emission");
     if (material.isKeywordEnabled("_EMISSION")) {

@@ -14,6 +14,16 @@ uniform mat4 uViewProj;
 uniform float uOutlinePixels;
 uniform vec2 uViewportSize;
 out vec3 vWorld;
+#if SHADOWS
+// Where the surface lies in the light's depth picture, and the normal turned into the map's coordinates
+// and scaled to the bias offset: the first is an affine function of the world position and the second a
+// linear one of the normal, so they interpolate exactly as the position and the normal do, and a pixel only
+// adds the two (the normal's length put right) instead of placing its point in the map.
+uniform mat4 uWorldToShadow;
+uniform mat3 uNormalToShadow;
+out vec3 vShadowCoord;
+out vec3 vShadowNormal;
+#endif
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
@@ -34,6 +44,10 @@ void main() {
     }
 #endif
     vWorld = world.xyz;
+#if SHADOWS
+    vShadowCoord = (uWorldToShadow * world).xyz;
+    vShadowNormal = uNormalToShadow * normal;
+#endif
     vNormal = normal;
     vUv = aUv;
     vColor = aColor;
@@ -47,6 +61,10 @@ in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
+#if SHADOWS
+in vec3 vShadowCoord;
+in vec3 vShadowNormal;
+#endif
 out vec4 fragColor;
 
 uniform vec4 _Color;
@@ -75,10 +93,8 @@ uniform vec3 uTowardLight;
 uniform vec3 uLightColor;
 
 uniform sampler2DShadow uShadowMap;
-uniform mat4 uWorldToShadow;
 uniform vec4 uViewDepth;         // the world-to-camera row that gives the view distance
 uniform float uShadowStrength;
-uniform float uShadowOffset;    // texel world size times the bias, along the normal
 uniform float uShadowTap;       // the soft filter's tap offset in shadow-map coordinates
 
 float softStep(vec2 e, float x) {
@@ -87,10 +103,10 @@ float softStep(vec2 e, float x) {
 }
 
 #if SHADOWS
-float shadowAt(vec3 world, vec3 normal) {
+// `facing` turns the normal round for a back face.
+float shadowAt(vec3 world, float facing) {
     // Offset along the normal by about a texel: no acne, no floating shadows.
-    vec3 p = world + normal * uShadowOffset;
-    vec4 s = uWorldToShadow * vec4(p, 1.0);
+    vec3 s = vShadowCoord + vShadowNormal * (inversesqrt(dot(vNormal, vNormal)) * facing);
     if (s.x < 0.0 || s.x > 1.0 || s.y < 0.0 || s.y > 1.0 || s.z > 1.0) return 1.0;
     float lit;
 #if SOFT_SHADOWS
@@ -102,7 +118,7 @@ float shadowAt(vec3 world, vec3 normal) {
     lit += texture(uShadowMap, vec3(s.xy + vec2(r, r), s.z));
     lit *= 0.25;
 #else
-    lit = texture(uShadowMap, s.xyz);
+    lit = texture(uShadowMap, s);
 #endif
 #if SHADOW_FADE
     float viewDistance = dot(uViewDepth.xyz, world) + uViewDepth.w;
@@ -164,7 +180,7 @@ void main() {
     float ramp = softStep(uRampStep, ndl);
 #if SHADOWS
     {
-        float lit = shadowAt(vWorld, normalize(vNormal) * (gl_FrontFacing ? 1.0 : -1.0));
+        float lit = shadowAt(vWorld, gl_FrontFacing ? 1.0 : -1.0);
         // The shadow edge is softened like a second ramp.
         lit = softStep(uShadowEdgeStep, lit);
         ramp *= mix(1.0, lit, uShadowStrength);
@@ -175,11 +191,13 @@ void main() {
     float soft = mix(0.86, 1.0, clamp(dot(n, l), 0.0, 1.0));
     color = albedo.rgb * rampColor * lightColor * mix(1.0, soft, ramp);
 
+#if SPECULAR
     vec3 h = normalize(l + toCamera);
     float ndh = max(dot(n, h), 0.0);
     float specular = pow(ndh, uSpecularPower);
     specular = smoothstep(0.45, 0.55, specular) * ramp;
     color += _SpecColor * lightColor * specular;
+#endif
 
     float rim = 1.0 - max(dot(n, toCamera), 0.0);
     rim = softStep(uRimStep, rim) * uRim.a;
@@ -222,7 +240,9 @@ unsigned ToonVariant::normalized(unsigned bits) {
 }
 
 std::string toonVertexSource(unsigned bits) {
-    return std::string("#version 330 core\n") + define("OUTLINE", bits, ToonVariant::kOutline) + kVertexBody;
+    bits = ToonVariant::normalized(bits);
+    return std::string("#version 330 core\n") + define("OUTLINE", bits, ToonVariant::kOutline) +
+           define("SHADOWS", bits, ToonVariant::kShadows) + kVertexBody;
 }
 
 std::string toonFragmentSource(unsigned bits) {
@@ -238,6 +258,7 @@ std::string toonFragmentSource(unsigned bits) {
     source += define("SOFT_SHADOWS", bits, ToonVariant::kSoftShadows);
     source += define("MAIN_TEXTURE", bits, ToonVariant::kMainTexture);
     source += define("SHADOW_FADE", bits, ToonVariant::kShadowFade);
+    source += define("SPECULAR", bits, ToonVariant::kSpecular);
     return source + kFragmentBody;
 }
 

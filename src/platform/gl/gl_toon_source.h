@@ -19,11 +19,12 @@ struct ToonVariant {
         kSoftShadows = 1u << 7,
         kMainTexture = 1u << 8,  // a picture in "_MainTex" (without one the base colour is plain)
         kShadowFade = 1u << 9,   // some of the object lies where shadows fade out with the view distance
+        kSpecular = 1u << 10,    // a highlight colour other than black
     };
-    static constexpr unsigned kCount = 1u << 10;
+    static constexpr unsigned kCount = 1u << 11;
 
-    // The bits that change the program: an outline hull only needs its alpha, an unlit one no light,
-    // an unshadowed one no filter.
+    // The bits that change the program: an outline hull only needs its alpha, an unlit one no light or
+    // highlight, an unshadowed one no filter.
     static unsigned normalized(unsigned bits);
 };
 

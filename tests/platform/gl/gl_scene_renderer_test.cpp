@@ -55,6 +55,22 @@ TEST_F(GlSceneRendererTest, RampSettingsShapeTheShade) {
     EXPECT_GT(glowing[1], noKeyword[1] + 60);
 }
 
+TEST_F(GlSceneRendererTest, AHighlightShowsOnlyWithAHighlightColour) {
+    lookAtOrigin();
+    addLight({0, 0, 0}, LightShadows::None);  // from behind the camera: the highlight sits in the middle
+    auto material = toon({0.4f, 0.4f, 0.4f, 1});
+    material->setFloat("_Glossiness", 0.8f);
+    addShape("Ball", meshes::sphere(1.5f), {0, 0, 0}, material);
+    material->setColor("_SpecColor", Color::black());
+    const PixelImage plain = draw();
+    material->setColor("_SpecColor", {0, 0.5f, 0, 1});
+    const PixelImage shiny = draw();
+    // The highlight adds its colour in the middle and leaves the rim of the ball as it was.
+    EXPECT_GT(at(shiny, 48, 64)[1], at(plain, 48, 64)[1] + 80);
+    EXPECT_NEAR(at(shiny, 48, 64)[0], at(plain, 48, 64)[0], 1);
+    EXPECT_TRUE(near(at(shiny, 48 + 26, 64), at(plain, 48 + 26, 64), 1));
+}
+
 TEST_F(GlSceneRendererTest, AlphaModesMixWithWhatIsBehind) {
     lookAtOrigin();
     struct Case {
