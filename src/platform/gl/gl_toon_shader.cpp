@@ -75,6 +75,10 @@ void set4(GlProgram& p, const char* name, Color c) {
 void set3(GlProgram& p, const char* name, Color c) {
     glUniform3f(p.location(name), c.r, c.g, c.b);
 }
+// A colour's channels each times a factor of their own (a light's colour, say).
+void setLit3(GlProgram& p, const char* name, Color c, Vector3 factor) {
+    glUniform3f(p.location(name), c.r * factor.x, c.g * factor.y, c.b * factor.z);
+}
 void set1(GlProgram& p, const char* name, float v) {
     glUniform1f(p.location(name), v);
 }
@@ -141,9 +145,7 @@ void GlToonShader::uploadFrame(GlProgram& p) {
     // Without a light of its own the room is lit from above, a little from the left and the front.
     const Vector3 towardLight =
         frame.hasLight ? frame.towardLight : glm::normalize(Vector3(0.3f, 1.0f, -0.4f));
-    const Vector3 lightColor = frame.hasLight ? frame.lightColor : Vector3(1.0f);
     glUniform3fv(p.location("uTowardLight"), 1, glm::value_ptr(towardLight));
-    glUniform3fv(p.location("uLightColor"), 1, glm::value_ptr(lightColor));
     glUniformMatrix4fv(p.location("uWorldToShadow"), 1, GL_FALSE, glm::value_ptr(frame.worldToShadow));
     const glm::mat4& toCamera = frame.worldToCamera;
     glUniform4f(p.location("uViewDepth"), toCamera[0][2], toCamera[1][2], toCamera[2][2], toCamera[3][2]);
@@ -184,18 +186,21 @@ bool GlToonShader::applyMaterial(const Material& material, const MaterialPropert
     GlProgram& p = program(bits);
     glUniformMatrix4fv(p.location("uModel"), 1, GL_FALSE, glm::value_ptr(model_));
     glUniformMatrix3fv(p.location("uNormalMatrix"), 1, GL_FALSE, glm::value_ptr(normalMatrix_));
-    set4(p, "_Color", r.color("_Color"));
-    set4(p, "_MainColor", r.color("_MainColor"));
+    // Products of a material's colours and the light's, worked out here rather than for every pixel.
+    const Vector3 light = frame_.hasLight ? frame_.lightColor : Vector3(1.0f);
+    const Color base = r.color("_Color");
+    const Color main = r.color("_MainColor");
+    glUniform4f(p.location("uBaseColor"), base.r * main.r, base.g * main.g, base.b * main.b, base.a * main.a);
     glUniform4fv(p.location("_MainTex_ST"), 1, glm::value_ptr(r.vector("_MainTex_ST")));
-    set3(p, "_HColor", r.color("_HColor"));
-    set3(p, "_SColor", r.color("_SColor"));
+    setLit3(p, "uLitColor", r.color("_HColor"), light);
+    setLit3(p, "uShadeColor", r.color("_SColor"), light);
     const float rampThreshold = r.number("_RampThreshold");
     const float rampHalf = std::max(r.number("_RampSmooth"), 1e-4f) * 0.5f;
     setStep(p, "uRampStep", rampThreshold - rampHalf, rampThreshold + rampHalf);
     // The shadow's edge is softened like a second ramp.
     const float shadowHalf = r.number("_RampSmoothAdd") * 0.5f;
     setStep(p, "uShadowEdgeStep", 0.5f - shadowHalf, 0.5f + shadowHalf + 1e-4f);
-    set3(p, "_SpecColor", specularColor);
+    setLit3(p, "uSpecularColor", specularColor, light);
     set1(p, "uSpecularPower", std::exp2(std::clamp(r.number("_Glossiness"), 0.0f, 1.0f) * 10.0f + 1.0f));
     Color emission = r.color("_Emission");
     if (material.isKeywordEnabled("_EMISSION")) {
@@ -210,7 +215,7 @@ bool GlToonShader::applyMaterial(const Material& material, const MaterialPropert
         rim = {h.r, h.g, h.b, 0.55f * h.a};
         outlineColor = h;
     }
-    set4(p, "uRim", rim);
+    setLit3(p, "uRimColor", rim, Vector3(rim.a));
     setStep(p, "uRimStep", r.number("_RimMin"), r.number("_RimMax"));
     set1(p, "_BumpScale", r.number("_BumpScale"));
     set1(p, "_Cutoff", r.number("_Cutoff"));

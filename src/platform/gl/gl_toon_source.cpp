@@ -67,22 +67,21 @@ in vec3 vShadowNormal;
 #endif
 out vec4 fragColor;
 
-uniform vec4 _Color;
-uniform vec4 _MainColor;
+uniform vec4 uBaseColor;   // the material's two colours multiplied
 uniform sampler2D _MainTex;
 uniform vec4 _MainTex_ST;
-uniform vec3 _HColor;
-uniform vec3 _SColor;
+uniform vec3 uLitColor;    // the lit and the shaded colour of the ramp, each times the light's colour
+uniform vec3 uShadeColor;
 // Each soft step as its lower edge and one over its width, worked out once per material or frame:
 // step(e, x) = smoothstep(e.x, e.x + 1 / e.y, x).
 uniform vec2 uRampStep;
 uniform vec2 uShadowEdgeStep;
 uniform vec2 uRimStep;
 uniform vec2 uShadowFadeStep;
-uniform vec3 _SpecColor;
+uniform vec3 uSpecularColor;  // times the light's colour
 uniform float uSpecularPower;   // exp2 of the glossiness scaled
 uniform vec3 uEmission;
-uniform vec4 uRim;        // colour and strength
+uniform vec3 uRimColor;   // colour times strength
 uniform sampler2D _BumpMap;
 uniform float _BumpScale;
 uniform float _Cutoff;
@@ -90,7 +89,6 @@ uniform vec4 uOutlineColor;
 
 uniform vec3 uCameraPos;
 uniform vec3 uTowardLight;
-uniform vec3 uLightColor;
 
 uniform sampler2DShadow uShadowMap;
 uniform vec4 uViewDepth;         // the world-to-camera row that gives the view distance
@@ -130,9 +128,9 @@ float shadowAt(vec3 world, float facing) {
 
 void main() {
 #if MAIN_TEXTURE
-    vec4 albedo = _Color * _MainColor * vColor * texture(_MainTex, vUv * _MainTex_ST.xy + _MainTex_ST.zw);
+    vec4 albedo = uBaseColor * vColor * texture(_MainTex, vUv * _MainTex_ST.xy + _MainTex_ST.zw);
 #else
-    vec4 albedo = _Color * _MainColor * vColor;
+    vec4 albedo = uBaseColor * vColor;
 #endif
 #if ALPHA_TEST
     if (albedo.a < _Cutoff) discard;
@@ -172,7 +170,6 @@ void main() {
     }
 #endif
     vec3 l = uTowardLight;
-    vec3 lightColor = uLightColor;
     float ndl = dot(n, l);
 #if WRAPPED
     ndl = ndl * 0.5 + 0.5;
@@ -186,22 +183,22 @@ void main() {
         ramp *= mix(1.0, lit, uShadowStrength);
     }
 #endif
-    vec3 rampColor = mix(_SColor, _HColor, ramp);
+    vec3 rampColor = mix(uShadeColor, uLitColor, ramp);
     // A gentle fall-off inside the lit band keeps round shapes reading as round under a front light.
     float soft = mix(0.86, 1.0, clamp(dot(n, l), 0.0, 1.0));
-    color = albedo.rgb * rampColor * lightColor * mix(1.0, soft, ramp);
+    color = albedo.rgb * rampColor * mix(1.0, soft, ramp);
 
 #if SPECULAR
     vec3 h = normalize(l + toCamera);
     float ndh = max(dot(n, h), 0.0);
     float specular = pow(ndh, uSpecularPower);
     specular = smoothstep(0.45, 0.55, specular) * ramp;
-    color += _SpecColor * lightColor * specular;
+    color += uSpecularColor * specular;
 #endif
 
     float rim = 1.0 - max(dot(n, toCamera), 0.0);
-    rim = softStep(uRimStep, rim) * uRim.a;
-    color += uRim.rgb * rim * mix(0.4, 1.0, ramp);
+    rim = softStep(uRimStep, rim);
+    color += uRimColor * (rim * mix(0.4, 1.0, ramp));
 #else
     color = albedo.rgb;
 #endif
