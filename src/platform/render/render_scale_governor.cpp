@@ -37,15 +37,18 @@ bool RenderScaleGovernor::frameTook(double seconds) {
     }
     justSteppedUp_ = false;
     if (scale_ >= 1.0f) return false;
-    // The scene's cost grows with its area: expect the larger picture to cost that much more.
-    const float up = std::min(1.0f, rounded(scale_ + kStep));
-    const double ratio = static_cast<double>(up) * up / (static_cast<double>(scale_) * scale_);
-    if (typical * ratio > budget_ * kUpHeadroom) {
+    // Frames this near the budget leave no room for a larger picture.
+    if (typical > budget_ * kUpHeadroom) {
         fastSeconds_ = 0.0;
         return false;
     }
+    // At most the scene's cost grows with its area: where even that fits, the step up is taken soon; where
+    // it does not, it is tried after a longer wait, since part of each frame stays the same.
+    const float up = std::min(1.0f, rounded(scale_ + kStep));
+    const double ratio = static_cast<double>(up) * up / (static_cast<double>(scale_) * scale_);
+    const bool fitsByArea = typical * ratio <= budget_ * kUpHeadroom;
     fastSeconds_ += windowSeconds;
-    if (fastSeconds_ < upWait_) return false;
+    if (fastSeconds_ < (fitsByArea ? upWait_ : upWait_ * kTryFactor)) return false;
     fastSeconds_ = 0.0;
     scale_ = up;
     justSteppedUp_ = true;

@@ -9,8 +9,11 @@ namespace atelier {
 // threads), the scene is drawn smaller and scaled up, the interface always at full size. A machine that
 // keeps up never leaves 1. The scale steps down a tenth at a time (never below `kLowest`) once the middle
 // frame of a whole window of frames is over the budget, and back up once the frames are fast enough that a
-// step up is expected to stay within it; after a step up had to be taken back, the next try waits twice as
-// long. A few slow frames (a level loading) move nothing: the middle frame of a window ignores them.
+// step up is expected to stay within it. The expectation grows the whole frame with the scene's area, which
+// is too dear where much of a frame does not shrink with the picture (the interface, the light's depth
+// picture, the models' vertices): frames well inside the budget try the step up anyway, only later
+// (`kTryFactor` times the wait). After a step up had to be taken back, the next try waits twice as long.
+// A few slow frames (a level loading) move nothing: the middle frame of a window ignores them.
 class RenderScaleGovernor {
   public:
     static constexpr float kLowest = 0.7f;
@@ -18,6 +21,7 @@ class RenderScaleGovernor {
     static constexpr std::size_t kWindow = 20;   // frames judged together
     static constexpr double kUpWaitSeconds = 2.0;  // fast frames needed before a step up, at first
     static constexpr double kLongestUpWaitSeconds = 16.0;
+    static constexpr double kTryFactor = 2.0;  // the wait before a step up the area says would not fit
 
     // `budgetSeconds`: the longest typical frame wanted (1/30 s holds 30 frames a second).
     explicit RenderScaleGovernor(double budgetSeconds = 1.0 / 30.0);

@@ -18,17 +18,31 @@ double frameAt(float scale, double fullFrame, double fixedPart = 0.2) {
     return fullFrame * (fixedPart + (1.0 - fixedPart) * static_cast<double>(scale) * scale);
 }
 
-// Runs `seconds` of frames on such a machine; returns the scales chosen after each change.
-std::vector<float> run(RenderScaleGovernor& governor, double seconds, const std::function<double()>& fullFrame) {
-    std::vector<float> changes;
+struct Change {
+    double at;  // seconds into the run
+    float scale;
+};
+
+// Runs `seconds` of frames on such a machine; returns each change with the scale chosen.
+std::vector<Change> runTimed(RenderScaleGovernor& governor, double seconds,
+                             const std::function<double()>& fullFrame, double fixedPart = 0.2) {
+    std::vector<Change> changes;
     for (double t = 0.0; t < seconds;) {
-        const double frame = frameAt(governor.scale(), fullFrame());
+        const double frame = frameAt(governor.scale(), fullFrame(), fixedPart);
         // The game loop shows at most 60 frames a second.
         const double shown = std::max(frame, 1.0 / 60.0);
         t += shown;
-        if (governor.frameTook(shown)) changes.push_back(governor.scale());
+        if (governor.frameTook(shown)) changes.push_back({t, governor.scale()});
     }
     return changes;
+}
+
+// The same, only the scales.
+std::vector<float> run(RenderScaleGovernor& governor, double seconds, const std::function<double()>& fullFrame,
+                       double fixedPart = 0.2) {
+    std::vector<float> scales;
+    for (const Change& c : runTimed(governor, seconds, fullFrame, fixedPart)) scales.push_back(c.scale);
+    return scales;
 }
 
 TEST(RenderScaleGovernor, AMachineThatKeepsUpDrawsTheFullPicture) {
@@ -65,6 +79,39 @@ TEST(RenderScaleGovernor, WhenTheMachineGetsFasterThePictureComesBackToFullSize)
     ASSERT_FALSE(changes.empty());
     EXPECT_EQ(governor.scale(), 1.0f);
     for (std::size_t i = 1; i < changes.size(); ++i) EXPECT_GT(changes[i], changes[i - 1]) << "only up";
+}
+
+TEST(RenderScaleGovernor, WhereLittleOfTheFrameShrinksWithThePictureTheFullSizeIsStillTried) {
+    // Six tenths of each frame stay the same at any scale: the full picture takes 30 ms, inside the budget,
+    // though the area alone would expect even a step from 0.7 to 0.8 to break it.
+    RenderScaleGovernor governor(kBudget);
+    run(governor, 10.0, [] { return 0.060; }, 0.6);
+    ASSERT_EQ(governor.scale(), RenderScaleGovernor::kLowest);
+    const std::vector<Change> changes = runTimed(governor, 40.0, [] { return 0.030; }, 0.6);
+    EXPECT_EQ(governor.scale(), 1.0f);
+    ASSERT_EQ(changes.size(), 3u) << "straight up, a tenth at a time, nothing taken back";
+    // Each try only after twice the wait of a step up the area promises.
+    EXPECT_GE(changes[0].at, RenderScaleGovernor::kUpWaitSeconds * RenderScaleGovernor::kTryFactor);
+    EXPECT_GE(changes[1].at - changes[0].at, RenderScaleGovernor::kUpWaitSeconds * RenderScaleGovernor::kTryFactor);
+}
+
+TEST(RenderScaleGovernor, ATryThatBreaksTheBudgetIsTakenBackAndTheNextWaitsTwiceAsLong) {
+    // 47 ms at full size: 27.8 ms at 0.7, well inside, and 33.5 ms at 0.8, just over.
+    RenderScaleGovernor governor(kBudget);
+    run(governor, 10.0, [] { return 0.047; });
+    ASSERT_EQ(governor.scale(), RenderScaleGovernor::kLowest);
+    const std::vector<Change> changes = runTimed(governor, 120.0, [] { return 0.047; });
+    ASSERT_GE(changes.size(), 4u);
+    for (std::size_t i = 0; i < changes.size(); ++i)
+        EXPECT_FLOAT_EQ(changes[i].scale, i % 2 == 0 ? 0.8f : RenderScaleGovernor::kLowest) << "change " << i;
+    // The waits between a step back and the next try grow until they reach the longest.
+    std::vector<double> waits;
+    for (std::size_t i = 2; i < changes.size(); i += 2) waits.push_back(changes[i].at - changes[i - 1].at);
+    for (std::size_t i = 1; i < waits.size(); ++i)
+        EXPECT_GE(waits[i], std::min(waits[i - 1] * 1.9,
+                                     RenderScaleGovernor::kLongestUpWaitSeconds * RenderScaleGovernor::kTryFactor))
+            << "wait " << i;
+    EXPECT_LE(changes.size(), 10u);
 }
 
 TEST(RenderScaleGovernor, AFewSlowFramesInAWindowMoveNothing) {
