@@ -15,6 +15,9 @@ namespace {
 
 // Casters this far behind the covered sphere (towards the light) still throw shadows into it.
 constexpr float kCasterReach = 60.0f;
+// Texels kept round the light's view of the camera's slice: the soft filter's taps and their bilinear
+// neighbours reach under two, the offset along the normal adds the light's bias on top.
+constexpr int kDrawnMarginTexels = 4;
 
 }  // namespace
 
@@ -102,6 +105,25 @@ bool GlShadowMap::fit(const Light& light, const Camera& camera, float aspect) {
     const glm::mat4 projection =
         glm::orthoLH_NO(-radius, radius, -radius, radius, 0.0f, 2.0f * radius + reach);
     viewProjection_ = projection * view;
+
+    // Only the texels under the slice are ever read: its corners span it, the slice being convex.
+    glm::vec2 low(static_cast<float>(size_));
+    glm::vec2 high(0.0f);
+    for (const Vector3& c : corners) {
+        const glm::vec2 texel =
+            (glm::vec2(viewProjection_ * glm::vec4(c, 1.0f)) * 0.5f + 0.5f) * static_cast<float>(size_);
+        low = glm::min(low, texel);
+        high = glm::max(high, texel);
+    }
+    const int margin = kDrawnMarginTexels + static_cast<int>(std::ceil(std::max(light.shadowBias, 0.0f)));
+    const auto clampTexel = [&](float v) {
+        return std::clamp(static_cast<int>(v), 0, size_);  // v is whole already
+    };
+    const int x0 = clampTexel(std::floor(low.x) - static_cast<float>(margin));
+    const int y0 = clampTexel(std::floor(low.y) - static_cast<float>(margin));
+    const int x1 = clampTexel(std::ceil(high.x) + static_cast<float>(margin));
+    const int y1 = clampTexel(std::ceil(high.y) + static_cast<float>(margin));
+    drawnRect_ = {x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0)};
     return true;
 }
 
@@ -114,7 +136,8 @@ glm::mat4 GlShadowMap::worldToShadow() const {
 void GlShadowMap::beginCasters() const {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glViewport(0, 0, size_, size_);
-    glDisable(GL_SCISSOR_TEST);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(drawnRect_.x, drawnRect_.y, drawnRect_.z, drawnRect_.w);
     glDepthMask(GL_TRUE);
     glClearDepth(1.0);
     glClear(GL_DEPTH_BUFFER_BIT);

@@ -1,5 +1,6 @@
 #pragma once
 #include <glm/mat4x4.hpp>
+#include <glm/vec4.hpp>
 
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
@@ -24,7 +25,7 @@ class GlShadowMap {
     void sizeForView(int viewHeight);
     // Works out the light's view for the camera; false when the light casts no shadows there.
     bool fit(const Light& light, const Camera& camera, float aspect);
-    // Binds the depth target for drawing casters (clears it).
+    // Binds the depth target for drawing casters and clears it, both only over `drawnRect()`.
     void beginCasters() const;
     void bindForSampling(int unit) const;
 
@@ -35,6 +36,10 @@ class GlShadowMap {
     float texelWorldSize() const { return texelWorld_; }
     float distance() const { return distance_; }
     int size() const { return size_; }
+    // The texels of the map that the camera's pixels can read (x, y, width, height): the light's view of
+    // the camera's slice, with room for the normal offset and the soft filter's reach. The rest of the
+    // square is never drawn or cleared.
+    const glm::ivec4& drawnRect() const { return drawnRect_; }
 
     void abandon() { framebuffer_ = depth_ = 0; }
 
@@ -45,6 +50,7 @@ class GlShadowMap {
     glm::mat4 viewProjection_{1.0f};
     float texelWorld_ = 0.0f;
     float distance_ = 0.0f;
+    glm::ivec4 drawnRect_{0, 0, 0, 0};
 };
 
 }  // namespace atelier

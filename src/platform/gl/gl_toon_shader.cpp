@@ -92,7 +92,8 @@ void setStep(GlProgram& p, const char* name, float low, float high) {
 unsigned featureBits(const Material& material, bool lit, bool outline, bool shadows) {
     unsigned bits = 0;
     if (lit) bits |= ToonVariant::kLit;
-    if (!material.isKeywordEnabled(std::string(kKeywordDisableWrappedLighting))) bits |= ToonVariant::kWrapped;
+    if (!material.isKeywordEnabled(std::string(kKeywordDisableWrappedLighting)))
+        bits |= ToonVariant::kWrapped;
     if (material.isKeywordEnabled("_NORMALMAP")) bits |= ToonVariant::kNormalMap;
     if (material.isKeywordEnabled("_ALPHATEST_ON")) bits |= ToonVariant::kAlphaTest;
     if (material.isKeywordEnabled("_ALPHAPREMULTIPLY_ON")) bits |= ToonVariant::kPremultiply;
@@ -103,8 +104,7 @@ unsigned featureBits(const Material& material, bool lit, bool outline, bool shad
 
 }  // namespace
 
-GlToonShader::GlToonShader()
-    : depth_("shadow depth", kShadowDepthVertexSource, kShadowDepthFragmentSource) {
+GlToonShader::GlToonShader() : depth_("shadow depth", kShadowDepthVertexSource, kShadowDepthFragmentSource) {
     // The commonest program now, so a broken driver fails here rather than in the middle of a frame.
     program(ToonVariant::kLit | ToonVariant::kWrapped);
     glUseProgram(0);

@@ -10,7 +10,9 @@ namespace {
 // A step up is taken only when the larger picture is expected to stay this far inside the budget.
 constexpr double kUpHeadroom = 0.85;
 
-float rounded(float scale) { return std::round(scale * 10.0f) / 10.0f; }
+float rounded(float scale) {
+    return std::round(scale * 10.0f) / 10.0f;
+}
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/gl/gl_shadow_map.h"
 #include "platform/gl/scene_render_fixture.h"
 #include "platform/render/graphics.h"
 #include "platform/render/shader_catalog.h"
@@ -139,6 +140,49 @@ TEST_F(GlSceneRendererTest, ShadowsDarkenTheFloorUnderAnObject) {
     light->shadowDistance = 0.2f;
     EXPECT_NEAR(meanBrightness(draw()), meanBrightness(without), 0.5);
     (void)sun;
+}
+
+TEST_F(GlSceneRendererTest, TheLightsDepthPictureIsDrawnWhereverTheViewCanReadIt) {
+    // The views the game uses: close and wide, tilted, from the side; a light from above at a slant.
+    struct Case {
+        Vector3 position;
+        Vector3 euler;
+        float fieldOfView;
+    };
+    addLight({60, 30, 0});
+    GlShadowMap map;
+    for (const Case c : {Case{{0, 1.5f, -1.2f}, {10, 0, 0}, 25.0f}, Case{{0, 5, -5}, {45, 0, 0}, 60.0f},
+                         Case{{4, 2, 1}, {15, -90, 0}, 40.0f}}) {
+        camera->transform().setPosition(c.position);
+        camera->transform().setEulerAngles(c.euler);
+        camera->fieldOfView = c.fieldOfView;
+        const float aspect = 9.0f / 16.0f;
+        ASSERT_TRUE(map.fit(*light, *camera, aspect));
+        const glm::ivec4 rect = map.drawnRect();
+        EXPECT_LT(rect.z * rect.w, map.size() * map.size()) << "the slice never needs the whole square here";
+        // Points all through the view up to the shadow distance, each with the filter's reach round it,
+        // land inside the drawn part of the map.
+        const glm::mat4 toMap = map.worldToShadow();
+        const float nearPlane = std::max(camera->nearClipPlane, 1e-4f);
+        for (int i = 0; i <= 8; ++i) {
+            const float distance = nearPlane + (map.distance() - nearPlane) * static_cast<float>(i) / 8.0f;
+            const auto corners = camera->frustumCorners(distance, aspect);
+            for (float u = 0.0f; u <= 1.0f; u += 0.25f) {
+                for (float v = 0.0f; v <= 1.0f; v += 0.25f) {
+                    const Vector3 p =
+                        glm::mix(glm::mix(corners[0], corners[1], u), glm::mix(corners[2], corners[3], u), v);
+                    const glm::vec2 texel =
+                        glm::vec2(toMap * glm::vec4(p, 1.0f)) * static_cast<float>(map.size());
+                    EXPECT_GE(texel.x - 2.0f, static_cast<float>(rect.x)) << i << " " << u << " " << v;
+                    EXPECT_GE(texel.y - 2.0f, static_cast<float>(rect.y)) << i << " " << u << " " << v;
+                    EXPECT_LE(texel.x + 2.0f, static_cast<float>(rect.x + rect.z))
+                        << i << " " << u << " " << v;
+                    EXPECT_LE(texel.y + 2.0f, static_cast<float>(rect.y + rect.w))
+                        << i << " " << u << " " << v;
+                }
+            }
+        }
+    }
 }
 
 // How much darker `shaded` is than `lit` over the whole picture (red channel, 0-255 a pixel).

@@ -38,8 +38,8 @@ std::vector<Change> runTimed(RenderScaleGovernor& governor, double seconds,
 }
 
 // The same, only the scales.
-std::vector<float> run(RenderScaleGovernor& governor, double seconds, const std::function<double()>& fullFrame,
-                       double fixedPart = 0.2) {
+std::vector<float> run(RenderScaleGovernor& governor, double seconds,
+                       const std::function<double()>& fullFrame, double fixedPart = 0.2) {
     std::vector<float> scales;
     for (const Change& c : runTimed(governor, seconds, fullFrame, fixedPart)) scales.push_back(c.scale);
     return scales;
@@ -85,14 +85,17 @@ TEST(RenderScaleGovernor, WhereLittleOfTheFrameShrinksWithThePictureTheFullSizeI
     // Six tenths of each frame stay the same at any scale: the full picture takes 30 ms, inside the budget,
     // though the area alone would expect even a step from 0.7 to 0.8 to break it.
     RenderScaleGovernor governor(kBudget);
-    run(governor, 10.0, [] { return 0.060; }, 0.6);
+    run(
+        governor, 10.0, [] { return 0.060; }, 0.6);
     ASSERT_EQ(governor.scale(), RenderScaleGovernor::kLowest);
-    const std::vector<Change> changes = runTimed(governor, 40.0, [] { return 0.030; }, 0.6);
+    const std::vector<Change> changes = runTimed(
+        governor, 40.0, [] { return 0.030; }, 0.6);
     EXPECT_EQ(governor.scale(), 1.0f);
     ASSERT_EQ(changes.size(), 3u) << "straight up, a tenth at a time, nothing taken back";
     // Each try only after twice the wait of a step up the area promises.
     EXPECT_GE(changes[0].at, RenderScaleGovernor::kUpWaitSeconds * RenderScaleGovernor::kTryFactor);
-    EXPECT_GE(changes[1].at - changes[0].at, RenderScaleGovernor::kUpWaitSeconds * RenderScaleGovernor::kTryFactor);
+    EXPECT_GE(changes[1].at - changes[0].at,
+              RenderScaleGovernor::kUpWaitSeconds * RenderScaleGovernor::kTryFactor);
 }
 
 TEST(RenderScaleGovernor, ATryThatBreaksTheBudgetIsTakenBackAndTheNextWaitsTwiceAsLong) {
@@ -108,8 +111,8 @@ TEST(RenderScaleGovernor, ATryThatBreaksTheBudgetIsTakenBackAndTheNextWaitsTwice
     std::vector<double> waits;
     for (std::size_t i = 2; i < changes.size(); i += 2) waits.push_back(changes[i].at - changes[i - 1].at);
     for (std::size_t i = 1; i < waits.size(); ++i)
-        EXPECT_GE(waits[i], std::min(waits[i - 1] * 1.9,
-                                     RenderScaleGovernor::kLongestUpWaitSeconds * RenderScaleGovernor::kTryFactor))
+        EXPECT_GE(waits[i], std::min(waits[i - 1] * 1.9, RenderScaleGovernor::kLongestUpWaitSeconds *
+                                                             RenderScaleGovernor::kTryFactor))
             << "wait " << i;
     EXPECT_LE(changes.size(), 10u);
 }
