@@ -116,14 +116,9 @@ bool GlShadowMap::fit(const Light& light, const Camera& camera, float aspect) {
         high = glm::max(high, texel);
     }
     const int margin = kDrawnMarginTexels + static_cast<int>(std::ceil(std::max(light.shadowBias, 0.0f)));
-    const auto clampTexel = [&](float v) {
-        return std::clamp(static_cast<int>(v), 0, size_);  // v is whole already
-    };
-    const int x0 = clampTexel(std::floor(low.x) - static_cast<float>(margin));
-    const int y0 = clampTexel(std::floor(low.y) - static_cast<float>(margin));
-    const int x1 = clampTexel(std::ceil(high.x) + static_cast<float>(margin));
-    const int y1 = clampTexel(std::ceil(high.y) + static_cast<float>(margin));
-    drawnRect_ = {x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0)};
+    const glm::ivec2 first = glm::clamp(glm::ivec2(glm::floor(low)) - margin, 0, size_);
+    const glm::ivec2 end = glm::clamp(glm::ivec2(glm::ceil(high)) + margin, 0, size_);
+    drawnRect_ = {first, glm::max(end - first, 0)};
     return true;
 }
 
