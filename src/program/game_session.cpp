@@ -5,11 +5,13 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <functional>
 #include <array>
 #include <memory>
+#include <string_view>
 #include <thread>
 
 #include <fmt/format.h>
@@ -162,6 +164,10 @@ void openBackend(const RunOptions& options, Engine& engine, Backend& backend) {
     if (options.headless) {
         backend.display = std::make_unique<HeadlessDisplay>();
         backend.useScriptedFinger();
+        // Drawn only for screenshots, unless asked to draw every frame as a window does (for checking and
+        // timing what a window's frames draw, on the fixed clock).
+        if (const char* every = std::getenv("ATELIER_DRAW_EVERY_FRAME"); every && std::string_view(every) == "1")
+            engine.setRenderEveryFrame(true);
     } else {
         backend.window = std::make_unique<SdlWindow>();
         backend.display = std::make_unique<SdlWindowDisplay>(*backend.window);

@@ -13,8 +13,11 @@
 #include "platform/gl/gl_pass_timer.h"
 #include "platform/gl/gl_render_target.h"
 #include "platform/gl/gl_shadow_map.h"
+#include "platform/gl/gl_still_view.h"
 #include "platform/gl/gl_texture_cache.h"
 #include "platform/gl/gl_toon_shader.h"
+#include "platform/render/fingerprint.h"
+#include "platform/render/light_column.h"
 #include "platform/render/view_culling.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
@@ -69,6 +72,8 @@ GlSceneRenderer::GlSceneRenderer()
     const char* flat = std::getenv("ATELIER_FLAT_SHADING");
     flat_ = flat && *flat && std::string_view(flat) != "0";
     shader_->setFlat(flat_);
+    const char* still = std::getenv("ATELIER_STILL_VIEW");
+    keepStill_ = !(still && std::string_view(still) == "0");
 }
 
 GlSceneRenderer::~GlSceneRenderer() = default;
@@ -79,6 +84,7 @@ void GlSceneRenderer::abandon() {
     textures_->abandon();
     shadowMap_->abandon();
     for (auto& [id, entry] : targets_) entry.target->abandon();
+    for (auto& [camera, entry] : stillViews_) entry.view->abandon();
 }
 
 void GlSceneRenderer::sweep() {
@@ -107,6 +113,8 @@ bool GlSceneRenderer::drawScene(Scene& scene, const GlRenderTarget& screen,
     sweep();
     shadowMap_->sizeForView(screen.size().y);
     const SceneSnapshot snapshot = collectScene(scene);
+    ++frame_;
+    if (keepStill_) still_.update(snapshot);
     pendingClear_ = clearScreen;
     struct ForgetClear {  // a failure never leaves a clear behind for a later camera
         std::function<void()>& clear;
@@ -115,12 +123,13 @@ bool GlSceneRenderer::drawScene(Scene& scene, const GlRenderTarget& screen,
     bool onScreen = false;
     for (Camera* camera : snapshot.cameras) {
         if (camera->targetTexture) {
-            drawWith(snapshot, *camera, targetFor(camera->targetTexture));
+            drawWith(snapshot, *camera, targetFor(camera->targetTexture), false);
         } else {
-            drawWith(snapshot, *camera, screen);
+            drawWith(snapshot, *camera, screen, keepStill_);
             onScreen = true;
         }
     }
+    std::erase_if(stillViews_, [&](const auto& entry) { return entry.second.frame != frame_; });
     if (pendingClear_) {
         screen.bind();
         std::exchange(pendingClear_, {})();
@@ -132,7 +141,7 @@ void GlSceneRenderer::drawCamera(Camera& camera, const GlRenderTarget& screen) {
     sweep();
     shadowMap_->sizeForView(screen.size().y);
     const SceneSnapshot snapshot = collectScene(camera.gameObject().scene());
-    drawWith(snapshot, camera, camera.targetTexture ? targetFor(camera.targetTexture) : screen);
+    drawWith(snapshot, camera, camera.targetTexture ? targetFor(camera.targetTexture) : screen, false);
 }
 
 std::optional<PixelImage> GlSceneRenderer::readRenderTexture(const RenderTexture& texture) {
@@ -149,17 +158,21 @@ std::vector<DrawItem> GlSceneRenderer::visible(std::vector<DrawItem> items, cons
     return items;
 }
 
-void GlSceneRenderer::drawShadowCasters(const SceneSnapshot& snapshot, const Camera& camera) {
+void GlSceneRenderer::drawShadowCasters(const std::vector<DrawItem>& casters, int part) {
     const GlPassScope timed(GlPass::Shadow);
-    shadowMap_->beginCasters();
+    if (part == 2) {
+        shadowMap_->resumeCasters();
+    } else {
+        shadowMap_->beginCasters();
+    }
     shader_->beginShadowPass(shadowMap_->lightViewProjection());
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);  // thin cloth casts from both sides
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 2.0f);
     int drawn = 0;
-    for (const DrawItem& item :
-         visible(shadowCastersFor(snapshot, camera), shadowMap_->lightViewProjection(), 0.0f)) {
+    for (const DrawItem& item : casters) {
+        if (part != 0 && still_.isStill(*item.object) != (part == 1)) continue;
         if (++drawn % kCastersPerFlush == 0) glFlush();
         meshes_->bind(item.object->mesh);
         shader_->setShadowModel(item.object->model);
@@ -168,7 +181,8 @@ void GlSceneRenderer::drawShadowCasters(const SceneSnapshot& snapshot, const Cam
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
-void GlSceneRenderer::clearFor(const Camera& camera, const glm::ivec4& rect, const GlRenderTarget& target) {
+void GlSceneRenderer::clearFor(const Camera& camera, const glm::ivec4& rect, const GlRenderTarget& target,
+                               bool ownClear) {
     if (pendingClear_ && !camera.targetTexture) {
         // The screen's own clear is needed only where this camera leaves something of it.
         const bool whole = camera.clearFlags == CameraClearFlags::SolidColor &&
@@ -181,6 +195,7 @@ void GlSceneRenderer::clearFor(const Camera& camera, const glm::ivec4& rect, con
             glDepthMask(GL_TRUE);
         }
     }
+    if (!ownClear) return;
     if (camera.clearFlags == CameraClearFlags::SolidColor) {
         const GlPassScope timed(GlPass::Clear);
         const Color c = camera.backgroundColor;
@@ -194,8 +209,76 @@ void GlSceneRenderer::clearFor(const Camera& camera, const glm::ivec4& rect, con
     }
 }
 
+void GlSceneRenderer::drawItem(const DrawItem& item, const ToonFrameUniforms& frame) {
+    const Renderer& renderer = *item.object->renderer;
+    const MaterialProperties& overrides = renderer.propertyOverrides();
+    meshes_->bind(item.object->mesh);
+    // Shadows fade out over the last part of their distance; what lies wholly nearer skips the fade.
+    const bool inShadowFade =
+        frame.shadows && farthestViewDistance(frame.worldToCamera, item.object->model,
+                                              meshes_->bounds(item.object->mesh)) >=
+                             frame.shadowDistance * GlToonShader::kShadowFadeStart * kFadeMargin;
+    shader_->setModel(item.object->model, inShadowFade);
+    if (shader_->opaque(*item.material, overrides)) {
+        // An opaque object first, its hull after and pushed a little deeper: the hull's back faces lose
+        // every tie with the object's own front, and inside the silhouette the depth test drops them
+        // before they are shaded, so only the band outside the edge costs anything.
+        shader_->applyMaterial(*item.material, overrides, renderer.receiveShadows, false, *textures_);
+        drawSubMesh(item, GlPass::Opaque);
+        if (shader_->applyMaterial(*item.material, overrides, renderer.receiveShadows, true, *textures_)) {
+            glEnable(GL_POLYGON_OFFSET_FILL);
+            glPolygonOffset(1.0f, 4.0f);
+            drawSubMesh(item, GlPass::Outline);
+            glDisable(GL_POLYGON_OFFSET_FILL);
+        }
+    } else {
+        // A see-through object blends over its hull, so the hull goes first.
+        if (shader_->applyMaterial(*item.material, overrides, renderer.receiveShadows, true, *textures_))
+            drawSubMesh(item, GlPass::SeeThrough);
+        shader_->applyMaterial(*item.material, overrides, renderer.receiveShadows, false, *textures_);
+        drawSubMesh(item, GlPass::SeeThrough);
+    }
+}
+
+namespace {
+
+// Everything besides the still objects themselves that their pixels depend on.
+std::uint64_t stillViewDigest(std::uint64_t stillObjects, const ToonFrameUniforms& frame, const Camera& camera,
+                              const glm::ivec4& rect, const GlRenderTarget& target, const GlShadowMap& map,
+                              bool flat) {
+    Fingerprint f;
+    f.add(stillObjects);
+    f.add(frame.viewProjection);
+    f.add(frame.cameraPosition);
+    f.add(frame.towardLight);
+    f.add(frame.lightColor);
+    f.add(frame.hasLight);
+    f.add(frame.shadows);
+    f.add(frame.worldToShadow);
+    f.add(frame.shadowStrength);
+    f.add(frame.shadowTexel);
+    f.add(frame.shadowBiasTexels);
+    f.add(frame.shadowSoftness);
+    f.add(frame.shadowDistance);
+    f.add(frame.shadowMapSize);
+    f.add(frame.worldToCamera);
+    f.add(frame.viewportSize);
+    f.add(camera.backgroundColor.r);
+    f.add(camera.backgroundColor.g);
+    f.add(camera.backgroundColor.b);
+    f.add(camera.cullingMask);
+    f.add(rect);
+    f.add(target.size());
+    f.add(target.framebuffer());
+    f.add(map.drawnRect());
+    f.add(flat);
+    return f.value();
+}
+
+}  // namespace
+
 void GlSceneRenderer::drawWith(const SceneSnapshot& snapshot, const Camera& camera,
-                               const GlRenderTarget& target) {
+                               const GlRenderTarget& target, bool keepStill) {
     takeGlErrors();
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -207,22 +290,8 @@ void GlSceneRenderer::drawWith(const SceneSnapshot& snapshot, const Camera& came
         camera.pixelRectIn(camera.targetTexture ? camera.targetTexture->size() : target.size());
     const float aspect = static_cast<float>(r.z) / static_cast<float>(r.w);
 
-    // The light's depth picture first.
     const Light* light = snapshot.light;
     const bool shadows = light && !flat_ && shadowMap_->fit(*light, camera, aspect);
-    if (shadows) drawShadowCasters(snapshot, camera);
-    if (!camera.targetTexture && onScreenShadowsQueued_) {
-        glFlush();
-        std::exchange(onScreenShadowsQueued_, {})();
-    }
-
-    target.bind();
-    glViewport(r.x, r.y, r.z, r.w);
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(r.x, r.y, r.z, r.w);
-    glDepthMask(GL_TRUE);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    clearFor(camera, r, target);
 
     ToonFrameUniforms frame;
     frame.viewProjection = camera.projectionMatrix(aspect) * camera.worldToCameraMatrix();
@@ -243,45 +312,104 @@ void GlSceneRenderer::drawWith(const SceneSnapshot& snapshot, const Camera& came
         frame.shadowSoftness = light->shadows == LightShadows::Soft ? 1.0f : 0.0f;
         frame.shadowDistance = shadowMap_->distance();
         frame.shadowMapSize = shadowMap_->size();
-        shadowMap_->bindForSampling(GlToonShader::kShadowUnit);
     }
-    shader_->beginFrame(frame);
+    const std::vector<DrawItem> items =
+        visible(drawItemsFor(snapshot, camera), frame.viewProjection, kOutlineCullMargin);
+    const std::vector<DrawItem> casters =
+        shadows ? visible(shadowCastersFor(snapshot, camera), shadowMap_->lightViewProjection(), 0.0f)
+                : std::vector<DrawItem>{};
 
-    int drawn = 0;
-    for (const DrawItem& item : visible(drawItemsFor(snapshot, camera), frame.viewProjection,
-                                        kOutlineCullMargin)) {
-        if (++drawn % kDrawsPerFlush == 0) glFlush();
-        const Renderer& renderer = *item.object->renderer;
-        const MaterialProperties& overrides = renderer.propertyOverrides();
-        meshes_->bind(item.object->mesh);
-        // Shadows fade out over the last part of their distance; what lies wholly nearer skips the fade.
-        const bool inShadowFade =
-            shadows && farthestViewDistance(frame.worldToCamera, item.object->model,
-                                            meshes_->bounds(item.object->mesh)) >=
-                           frame.shadowDistance * GlToonShader::kShadowFadeStart * kFadeMargin;
-        shader_->setModel(item.object->model, inShadowFade);
-        if (shader_->opaque(*item.material, overrides)) {
-            // An opaque object first, its hull after and pushed a little deeper: the hull's back faces lose
-            // every tie with the object's own front, and inside the silhouette the depth test drops them
-            // before they are shaded, so only the band outside the edge costs anything.
-            shader_->applyMaterial(*item.material, overrides, renderer.receiveShadows, false, *textures_);
-            drawSubMesh(item, GlPass::Opaque);
-            if (shader_->applyMaterial(*item.material, overrides, renderer.receiveShadows, true,
-                                       *textures_)) {
-                glEnable(GL_POLYGON_OFFSET_FILL);
-                glPolygonOffset(1.0f, 4.0f);
-                drawSubMesh(item, GlPass::Outline);
-                glDisable(GL_POLYGON_OFFSET_FILL);
-            }
-        } else {
-            // A see-through object blends over its hull, so the hull goes first.
-            if (shader_->applyMaterial(*item.material, overrides, renderer.receiveShadows, true, *textures_))
-                drawSubMesh(item, GlPass::SeeThrough);
-            shader_->applyMaterial(*item.material, overrides, renderer.receiveShadows, false, *textures_);
-            drawSubMesh(item, GlPass::SeeThrough);
+    // A still opaque object's pixels can be kept from frame to frame.
+    const auto kept = [&](const DrawItem& item) {
+        return still_.isStill(*item.object) &&
+               shader_->opaque(*item.material, item.object->renderer->propertyOverrides());
+    };
+    GlStillView::Use use = GlStillView::Use::None;
+    GlStillView* stillView = nullptr;
+    std::uint64_t stillDigest = 0;
+    if (keepStill && camera.clearFlags == CameraClearFlags::SolidColor) {
+        StillViewEntry& entry = stillViews_[&camera];
+        if (!entry.view) entry.view = std::make_unique<GlStillView>();
+        entry.frame = frame_;
+        stillView = entry.view.get();
+        stillDigest = stillViewDigest(still_.digest(), frame, camera, r, target, *shadowMap_, flat_);
+        use = stillView->next(stillDigest);
+        if (use != GlStillView::Use::None && std::none_of(items.begin(), items.end(), kept)) {
+            stillView->drop();
+            use = GlStillView::Use::None;
         }
     }
 
+    // The light's depth picture first; the kept picture, when it is made, sees only the still casters.
+    if (shadows) drawShadowCasters(casters, use == GlStillView::Use::Make ? 1 : 0);
+    if (shadows) shadowMap_->bindForSampling(GlToonShader::kShadowUnit);
+    shader_->beginFrame(frame);
+    if (use == GlStillView::Use::Make) {
+        const Color c = camera.backgroundColor;
+        stillView->beginMaking(target.size(), r, {c.r, c.g, c.b, 1.0f});
+        int drawn = 0;
+        for (const DrawItem& item : items) {
+            if (!kept(item)) continue;
+            if (++drawn % kDrawsPerFlush == 0) glFlush();
+            drawItem(item, frame);
+        }
+        stillView->made(stillDigest);
+        if (shadows) drawShadowCasters(casters, 2);
+    }
+    if (!camera.targetTexture && onScreenShadowsQueued_) {
+        glFlush();
+        std::exchange(onScreenShadowsQueued_, {})();
+    }
+
+    target.bind();
+    glViewport(r.x, r.y, r.z, r.w);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(r.x, r.y, r.z, r.w);
+    glDepthMask(GL_TRUE);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    const bool restore = use != GlStillView::Use::None;
+    clearFor(camera, r, target, !restore);
+    if (restore) {
+        const GlPassScope timed(GlPass::Clear);
+        stillView->restoreInto(target, r);
+        glViewport(r.x, r.y, r.z, r.w);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(r.x, r.y, r.z, r.w);
+    }
+
+    // Where the moving casters stand in the light's picture, widened by how far a pixel's reads reach:
+    // outside it the still objects' shadows are those of the kept picture.
+    LightRect moving = kNoLightRect;
+    if (restore && shadows) {
+        for (const DrawItem& item : casters)
+            if (!still_.isStill(*item.object))
+                moving = united(moving, lightRectOf(meshes_->bounds(item.object->mesh), item.object->model,
+                                                    shadowMap_->lightViewProjection()));
+        if (!isEmpty(moving)) {
+            const float reach = 2.0f * static_cast<float>(shadowMap_->readReachTexels()) /
+                                static_cast<float>(shadowMap_->size());
+            moving += LightRect(-reach, -reach, reach, reach);
+        }
+    }
+
+    int drawn = 0;
+    for (const DrawItem& item : items) {
+        if (restore && kept(item)) {
+            // Kept, and redrawn only where a moving caster's shadow may fall on it.
+            if (isEmpty(moving) || !item.object->renderer->receiveShadows) continue;
+            const glm::ivec4 part =
+                screenRectInLightColumn(meshes_->bounds(item.object->mesh), item.object->model, moving,
+                                        shadowMap_->lightViewProjection(), frame.viewProjection, r);
+            if (part.z <= 0 || part.w <= 0) continue;
+            if (++drawn % kDrawsPerFlush == 0) glFlush();
+            glScissor(part.x, part.y, part.z, part.w);
+            drawItem(item, frame);
+            glScissor(r.x, r.y, r.z, r.w);
+            continue;
+        }
+        if (++drawn % kDrawsPerFlush == 0) glFlush();
+        drawItem(item, frame);
+    }
     glBindVertexArray(0);
     glUseProgram(0);
     glDisable(GL_SCISSOR_TEST);
@@ -294,3 +422,4 @@ void GlSceneRenderer::drawWith(const SceneSnapshot& snapshot, const Camera& came
 }
 
 }  // namespace atelier
+

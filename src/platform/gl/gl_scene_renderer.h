@@ -11,21 +11,25 @@
 
 #include "platform/render/display.h"
 #include "platform/render/render_list.h"
+#include "platform/render/still_objects.h"
 
 namespace atelier {
 
 class GlMeshCache;
 class GlRenderTarget;
 class GlShadowMap;
+class GlStillView;
 class GlTextureCache;
 class GlToonShader;
+struct ToonFrameUniforms;
 
 // Draws scenes with the toon shader: per camera a shadow pass for the main light, then the opaque queues
 // nearest first (outline hulls with them), then the see-through queues farthest first. Objects wholly
 // outside the light's or the camera's view are left out of that pass. With ATELIER_FLAT_SHADING set (to
 // anything but 0) every material is drawn flat and unlit, without shadows or outlines: a benchmark's
-// measure of what the look costs. Keeps the GPU copies
-// of meshes, textures and render textures. Make, use and destroy with the same GL 3.3 context current.
+// measure of what the look costs. A screen camera that clears to a colour keeps a picture of its still
+// objects between frames (see GlStillView; ATELIER_STILL_VIEW=0 turns that off, to compare). Keeps the GPU
+// copies of meshes, textures and render textures. Make, use and destroy with the same GL 3.3 context current.
 class GlSceneRenderer {
   public:
     // Throws GlError if the shaders or the shadow map can't be built.
@@ -61,12 +65,16 @@ class GlSceneRenderer {
     const GlRenderTarget& targetFor(const std::shared_ptr<RenderTexture>& texture);
     // The items whose meshes reach into the clip volume (widened by `margin`, see outsideClipVolume).
     std::vector<DrawItem> visible(std::vector<DrawItem> items, const glm::mat4& viewProjection, float margin);
-    // The light's depth picture of the casters the camera's shadow map covers.
-    void drawShadowCasters(const SceneSnapshot& snapshot, const Camera& camera);
+    // The light's depth picture of the casters the camera's shadow map covers: all of them, or the still
+    // ones first (`part` 1, clearing) and the others after (`part` 2, drawing over them).
+    void drawShadowCasters(const std::vector<DrawItem>& casters, int part);
     // Clears what the camera asks for within `rect` of the bound `target`, after the screen's own clear
-    // where that is still pending and the camera leaves some of it.
-    void clearFor(const Camera& camera, const glm::ivec4& rect, const GlRenderTarget& target);
-    void drawWith(const SceneSnapshot& snapshot, const Camera& camera, const GlRenderTarget& target);
+    // where that is still pending and the camera leaves some of it. `ownClear` false: only the screen's.
+    void clearFor(const Camera& camera, const glm::ivec4& rect, const GlRenderTarget& target, bool ownClear);
+    // One item with its outline hull, as the frame's uniforms say.
+    void drawItem(const DrawItem& item, const ToonFrameUniforms& frame);
+    void drawWith(const SceneSnapshot& snapshot, const Camera& camera, const GlRenderTarget& target,
+                  bool keepStill);
     void sweep();
 
     std::unique_ptr<GlToonShader> shader_;
@@ -74,6 +82,14 @@ class GlSceneRenderer {
     std::unique_ptr<GlTextureCache> textures_;
     std::unique_ptr<GlShadowMap> shadowMap_;
     std::map<std::uint64_t, TargetEntry> targets_;
+    StillObjects still_;
+    struct StillViewEntry {
+        std::unique_ptr<GlStillView> view;
+        std::uint64_t frame = 0;  // the last frame its camera drew
+    };
+    std::map<const Camera*, StillViewEntry> stillViews_;
+    std::uint64_t frame_ = 0;
+    bool keepStill_ = true;
     std::function<void()> pendingClear_;  // the screen's clear, until the first screen camera draws
     std::function<void()> onScreenShadowsQueued_;
     bool flat_ = false;

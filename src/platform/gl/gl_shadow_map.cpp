@@ -115,9 +115,9 @@ bool GlShadowMap::fit(const Light& light, const Camera& camera, float aspect) {
         low = glm::min(low, texel);
         high = glm::max(high, texel);
     }
-    const int margin = kDrawnMarginTexels + static_cast<int>(std::ceil(std::max(light.shadowBias, 0.0f)));
-    const glm::ivec2 first = glm::clamp(glm::ivec2(glm::floor(low)) - margin, 0, size_);
-    const glm::ivec2 end = glm::clamp(glm::ivec2(glm::ceil(high)) + margin, 0, size_);
+    margin_ = kDrawnMarginTexels + static_cast<int>(std::ceil(std::max(light.shadowBias, 0.0f)));
+    const glm::ivec2 first = glm::clamp(glm::ivec2(glm::floor(low)) - margin_, 0, size_);
+    const glm::ivec2 end = glm::clamp(glm::ivec2(glm::ceil(high)) + margin_, 0, size_);
     drawnRect_ = {first, glm::max(end - first, 0)};
     return true;
 }
@@ -129,13 +129,17 @@ glm::mat4 GlShadowMap::worldToShadow() const {
 }
 
 void GlShadowMap::beginCasters() const {
+    resumeCasters();
+    glClearDepth(1.0);
+    glClear(GL_DEPTH_BUFFER_BIT);
+}
+
+void GlShadowMap::resumeCasters() const {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glViewport(0, 0, size_, size_);
     glEnable(GL_SCISSOR_TEST);
     glScissor(drawnRect_.x, drawnRect_.y, drawnRect_.z, drawnRect_.w);
     glDepthMask(GL_TRUE);
-    glClearDepth(1.0);
-    glClear(GL_DEPTH_BUFFER_BIT);
 }
 
 void GlShadowMap::bindForSampling(int unit) const {

@@ -27,6 +27,8 @@ class GlShadowMap {
     bool fit(const Light& light, const Camera& camera, float aspect);
     // Binds the depth target for drawing casters and clears it, both only over `drawnRect()`.
     void beginCasters() const;
+    // Binds it again to draw more casters over what is there.
+    void resumeCasters() const;
     void bindForSampling(int unit) const;
 
     const glm::mat4& lightViewProjection() const { return viewProjection_; }
@@ -40,6 +42,9 @@ class GlShadowMap {
     // the camera's slice, with room for the normal offset and the soft filter's reach. The rest of the
     // square is never drawn or cleared.
     const glm::ivec4& drawnRect() const { return drawnRect_; }
+    // How far, in texels, a pixel's reads of the map can lie from its own place in it: the soft filter's
+    // reach and the offset along the normal.
+    int readReachTexels() const { return margin_; }
 
     void abandon() { framebuffer_ = depth_ = 0; }
 
@@ -51,6 +56,7 @@ class GlShadowMap {
     float texelWorld_ = 0.0f;
     float distance_ = 0.0f;
     glm::ivec4 drawnRect_{0, 0, 0, 0};
+    int margin_ = 0;
 };
 
 }  // namespace atelier
