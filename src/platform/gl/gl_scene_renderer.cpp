@@ -342,11 +342,14 @@ void GlSceneRenderer::drawWith(const SceneSnapshot& snapshot, const Camera& came
 
     // The light's depth picture first; the kept picture, when it is made, sees only the still casters.
     if (shadows) drawShadowCasters(casters, use == GlStillView::Use::Make ? 1 : 0);
+    if (use == GlStillView::Use::Make) {
+        // Before the depth picture is bound for reading: making the kept picture binds textures of its own.
+        const Color c = camera.backgroundColor;
+        stillView->beginMaking(target.size(), r, {c.r, c.g, c.b, 1.0f});
+    }
     if (shadows) shadowMap_->bindForSampling(GlToonShader::kShadowUnit);
     shader_->beginFrame(frame);
     if (use == GlStillView::Use::Make) {
-        const Color c = camera.backgroundColor;
-        stillView->beginMaking(target.size(), r, {c.r, c.g, c.b, 1.0f});
         int drawn = 0;
         for (const DrawItem& item : items) {
             if (!kept(item)) continue;

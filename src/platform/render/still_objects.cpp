@@ -16,7 +16,9 @@ void addColor(Fingerprint& f, const Color& c) {
     f.add(c.a);
 }
 
-void addTexture(Fingerprint& f, const std::shared_ptr<Texture>& texture) {
+// `changing` is set where a texture has pixels waiting to reach the GPU: it is being painted, and its look
+// can change from frame to frame with nothing else to tell.
+void addTexture(Fingerprint& f, const std::shared_ptr<Texture>& texture, bool& changing) {
     if (!texture) {
         f.add(std::uint64_t{0});
         return;
@@ -24,11 +26,10 @@ void addTexture(Fingerprint& f, const std::shared_ptr<Texture>& texture) {
     f.add(texture->id());
     f.add(static_cast<int>(texture->filterMode));
     f.add(static_cast<int>(texture->wrapMode));
-    // Pixels waiting to reach the GPU: the texture is changing.
-    f.add(texture->dirtyRect().has_value());
+    if (texture->dirtyRect()) changing = true;
 }
 
-void addProperties(Fingerprint& f, const MaterialProperties& properties) {
+void addProperties(Fingerprint& f, const MaterialProperties& properties, bool& changing) {
     f.add(properties.values().size());
     for (const auto& [name, value] : properties.values()) {
         f.add(std::string_view(name));
@@ -37,7 +38,7 @@ void addProperties(Fingerprint& f, const MaterialProperties& properties) {
             [&](const auto& v) {
                 using T = std::decay_t<decltype(v)>;
                 if constexpr (std::is_same_v<T, std::shared_ptr<Texture>>) {
-                    addTexture(f, v);
+                    addTexture(f, v, changing);
                 } else if constexpr (std::is_same_v<T, Color>) {
                     addColor(f, v);
                 } else if constexpr (std::is_same_v<T, glm::vec4>) {
@@ -53,7 +54,7 @@ void addProperties(Fingerprint& f, const MaterialProperties& properties) {
     }
 }
 
-void addMaterial(Fingerprint& f, const Material* material) {
+void addMaterial(Fingerprint& f, const Material* material, bool& changing) {
     if (!material) {
         f.add(std::uint64_t{0});
         return;
@@ -62,12 +63,12 @@ void addMaterial(Fingerprint& f, const Material* material) {
     f.add(material->renderQueue());
     f.add(material->keywords().size());
     for (const std::string& keyword : material->keywords()) f.add(std::string_view(keyword));
-    addProperties(f, material->properties());
+    addProperties(f, material->properties(), changing);
 }
 
 }  // namespace
 
-std::uint64_t StillObjects::lookOf(const RenderObject& object) {
+std::uint64_t StillObjects::lookOf(const RenderObject& object, bool& changing) {
     Fingerprint f;
     const Renderer& renderer = *object.renderer;
     f.add(object.mesh->id());
@@ -77,8 +78,8 @@ std::uint64_t StillObjects::lookOf(const RenderObject& object) {
     f.add(renderer.castShadows);
     f.add(renderer.receiveShadows);
     f.add(renderer.sharedMaterials().size());
-    for (const auto& material : renderer.sharedMaterials()) addMaterial(f, material.get());
-    addProperties(f, renderer.propertyOverrides());
+    for (const auto& material : renderer.sharedMaterials()) addMaterial(f, material.get(), changing);
+    addProperties(f, renderer.propertyOverrides(), changing);
     return f.value();
 }
 
@@ -86,9 +87,10 @@ void StillObjects::update(const SceneSnapshot& snapshot) {
     ++frame_;
     Fingerprint digest;
     for (const RenderObject& object : snapshot.objects) {
-        const std::uint64_t look = lookOf(object);
+        bool changing = false;
+        const std::uint64_t look = lookOf(object, changing);
         Entry& entry = entries_[object.renderer];
-        if (entry.frame + 1 == frame_ && entry.look == look) {
+        if (entry.frame + 1 == frame_ && entry.look == look && !changing) {
             if (entry.sameFrames < kSettleFrames) ++entry.sameFrames;
         } else {
             entry.sameFrames = 0;

@@ -7,8 +7,8 @@
 namespace atelier {
 
 // Which of a frame's objects have drawn exactly the same way for a while: the same mesh (and version),
-// placement, layer, shadow switches, materials and their values (textures by identity, filtering and
-// pending changes). A renderer can keep such an object's pixels from one frame to the next, redrawing
+// placement, layer, shadow switches, materials and their values (textures by identity and filtering), and
+// no texture with changes waiting to be drawn. A renderer can keep such an object's pixels from one frame to the next, redrawing
 // only where something moving may have changed them. Any change makes the object moving again at once.
 class StillObjects {
   public:
@@ -22,8 +22,9 @@ class StillObjects {
     // leaves the still ones or a still one would draw differently.
     std::uint64_t digest() const { return digest_; }
 
-    // The digest of everything about how an object draws.
-    static std::uint64_t lookOf(const RenderObject& object);
+    // The digest of everything about how an object draws; `changing` is set when one of its textures has
+    // changes waiting to be drawn (its pixels say nothing of how often it is painted).
+    static std::uint64_t lookOf(const RenderObject& object, bool& changing);
 
   private:
     struct Entry {

@@ -2,6 +2,8 @@
 #include "platform/gl/gl_scene_renderer.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -209,6 +211,65 @@ TEST_F(GlSceneRendererTest, ShadowsFadeOutOverTheLastFifthOfTheShadowDistance) {
     ASSERT_GT(full, 0);
     EXPECT_GT(faded, full / 5);
     EXPECT_LT(faded, full * 4 / 5);
+}
+
+// A room that holds still while a block moves through the light over it, with the room's things changed
+// now and then: every frame starts from the room's kept picture where it can, and must come out exactly
+// as if everything were drawn anew.
+TEST_F(GlSceneRendererTest, FramesKeptFromTheStillRoomMatchFramesDrawnAnew) {
+    camera->transform().setPosition({0, 4, -6});
+    camera->transform().setEulerAngles({30, 0, 0});
+    addLight({50, 20, 0});
+    auto floorPicture = std::make_shared<Texture>(8, 8);
+    auto floorMaterial = toon({0.95f, 0.95f, 0.9f, 1});
+    floorMaterial->setMainTexture(floorPicture);
+    addShape("Floor", meshes::plane(20, 20), {0, 0, 0}, floorMaterial);
+    GameObject& wall = addShape("Wall", meshes::box({12, 6, 0.2f}), {0, 3, 3}, toon({0.8f, 0.9f, 1, 1}));
+    GameObject& block = addShape("Block", meshes::box({1, 1, 1}), {-2, 1.2f, 0}, toon({0.4f, 0.7f, 1.0f, 1}));
+    auto glass = unlit({1, 1, 1, 0.4f});
+    glass->setFloat("_SrcBlend", 5);  // source alpha
+    glass->setFloat("_DstBlend", 10);  // one minus source alpha
+    glass->setFloat("_ZWrite", 0);
+    glass->setRenderQueue(3000);
+    addShape("Glass", meshes::box({1, 2, 0.1f}), {2, 1, -1}, glass);
+
+    // The same afternoon frame by frame: the block slides, stops, slides again; the wall turns pink;
+    // the floor is painted; the camera takes a step.
+    const auto pose = [&](int frame) {
+        if (frame == 0) {
+            floorPicture->fill(Color::white());
+            wall.getComponent<MeshRenderer>()->sharedMaterial()->setColor({0.8f, 0.9f, 1, 1});
+            camera->transform().setPosition({0, 4, -6});
+        }
+        const int moving = frame < 30 ? frame : (frame < 45 ? 30 : frame - 15);
+        block.transform().setPosition({-2.0f + 0.1f * static_cast<float>(moving), 1.2f, 0});
+        if (frame == 18) wall.getComponent<MeshRenderer>()->sharedMaterial()->setColor({1, 0.7f, 0.8f, 1});
+        if (frame == 24 || frame == 40) floorPicture->setPixel(frame / 8, 3, Color::black());
+        if (frame == 36) camera->transform().setPosition({0.3f, 4, -6});
+    };
+    constexpr int kFrames = 60;
+    std::vector<PixelImage> kept;
+    for (int frame = 0; frame < kFrames; ++frame) {
+        pose(frame);
+        kept.push_back(draw());
+    }
+
+    // The same frames drawn with nothing kept, by a display of their own.
+    ::setenv("ATELIER_STILL_VIEW", "0", 1);  // read when the display first draws
+    struct Unset {
+        ~Unset() { ::unsetenv("ATELIER_STILL_VIEW"); }
+    } unset;
+    HeadlessDisplay anew(size);
+    for (int frame = 0; frame < kFrames; ++frame) {
+        pose(frame);
+        anew.drawFrame(&scene, Color::black(), {});
+        const PixelImage expected = anew.readPixels();
+        int differing = 0;
+        for (std::size_t i = 0; i < expected.rgba.size(); ++i) differing += expected.rgba[i] != kept[frame].rgba[i];
+        EXPECT_EQ(differing, 0) << "frame " << frame;
+    }
+    // The block's shadow really crosses the kept room: the first frames differ from one another.
+    EXPECT_NE(kept[5].rgba, kept[25].rgba);
 }
 
 TEST_F(GlSceneRendererTest, CamerasDrawByDepthAndCullByLayer) {
