@@ -340,10 +340,20 @@ void GlSceneRenderer::drawWith(const SceneSnapshot& snapshot, const Camera& came
         }
     }
 
-    // The light's depth picture first; the kept picture, when it is made, sees only the still casters.
-    if (shadows) drawShadowCasters(casters, use == GlStillView::Use::Make ? 1 : 0);
+    // The light's depth picture first; the kept picture, when it is made, sees only the still casters,
+    // and their part of the depth picture is kept with it for the frames that restore it.
+    if (shadows && use == GlStillView::Use::Restore) {
+        {
+            const GlPassScope timed(GlPass::Shadow);
+            stillView->restoreCasters(*shadowMap_);
+        }
+        drawShadowCasters(casters, 2);
+    } else if (shadows) {
+        drawShadowCasters(casters, use == GlStillView::Use::Make ? 1 : 0);
+    }
     if (use == GlStillView::Use::Make) {
-        // Before the depth picture is bound for reading: making the kept picture binds textures of its own.
+        // Before the depth picture is bound for reading: these make textures of their own.
+        if (shadows) stillView->keepCasters(*shadowMap_);
         const Color c = camera.backgroundColor;
         stillView->beginMaking(target.size(), r, {c.r, c.g, c.b, 1.0f});
     }

@@ -142,6 +142,18 @@ void GlShadowMap::resumeCasters() const {
     glDepthMask(GL_TRUE);
 }
 
+void GlShadowMap::copyDepth(unsigned int from, unsigned int to) const {
+    // Same size and format, no scissor: the driver can copy the memory as it is.
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+    const glm::ivec4& r = drawnRect_;
+    glBlitFramebuffer(r.x, r.y, r.x + r.z, r.y + r.w, r.x, r.y, r.x + r.z, r.y + r.w, GL_DEPTH_BUFFER_BIT,
+                      GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
 void GlShadowMap::bindForSampling(int unit) const {
     glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
     glBindTexture(GL_TEXTURE_2D, depth_);

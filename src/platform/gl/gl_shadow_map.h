@@ -46,9 +46,16 @@ class GlShadowMap {
     // reach and the offset along the normal.
     int readReachTexels() const { return margin_; }
 
+    // Copies the depth over `drawnRect()` of this map into `to`, or from `from` into this one; the other
+    // map is as large.
+    void copyDrawnTo(const GlShadowMap& to) const { copyDepth(framebuffer_, to.framebuffer_); }
+    void copyDrawnFrom(const GlShadowMap& from) const { copyDepth(from.framebuffer_, framebuffer_); }
+
     void abandon() { framebuffer_ = depth_ = 0; }
 
   private:
+    void copyDepth(unsigned int from, unsigned int to) const;
+
     int size_;
     unsigned int framebuffer_ = 0;
     unsigned int depth_ = 0;

@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include "platform/gl/gl_render_target.h"
+#include "platform/gl/gl_shadow_map.h"
 
 namespace atelier {
 
@@ -56,14 +57,30 @@ void GlStillView::restoreInto(const GlRenderTarget& target, const glm::ivec4& re
     glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer());
 }
 
+void GlStillView::keepCasters(const GlShadowMap& map) {
+    if (!casters_ || casters_->size() != map.size()) {
+        casters_.reset();
+        casters_ = std::make_unique<GlShadowMap>(map.size());
+    }
+    map.copyDrawnTo(*casters_);
+}
+
+void GlStillView::restoreCasters(const GlShadowMap& map) const {
+    // Only a kept picture is restored, and its digest holds the map's size and drawn part.
+    if (casters_) map.copyDrawnFrom(*casters_);
+}
+
 void GlStillView::drop() {
     valid_ = false;
     picture_.reset();
+    casters_.reset();
 }
 
 void GlStillView::abandon() {
     if (picture_) picture_->abandon();
+    if (casters_) casters_->abandon();
     picture_.reset();
+    casters_.reset();
     valid_ = false;
 }
 

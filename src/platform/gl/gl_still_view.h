@@ -8,6 +8,7 @@
 namespace atelier {
 
 class GlRenderTarget;
+class GlShadowMap;
 
 // One screen camera's picture of its still objects (colour and depth), kept from frame to frame while the
 // camera, the light and every still object stay exactly as they were. A frame then starts from the kept
@@ -36,12 +37,18 @@ class GlStillView {
     void made(std::uint64_t digest);
     // Copies the kept picture's `rect`, colour, depth and stencil, into the bound `target`.
     void restoreInto(const GlRenderTarget& target, const glm::ivec4& rect) const;
+    // Keeps the light's depth picture of the still casters alone (drawn into `map`, before the moving
+    // ones), and puts it back into `map` on the frames that restore the picture. Throws GlError when the
+    // copy can't be made.
+    void keepCasters(const GlShadowMap& map);
+    void restoreCasters(const GlShadowMap& map) const;
     // Forgets the picture (the digest no longer matches anything).
     void drop();
     void abandon();
 
   private:
     std::unique_ptr<GlRenderTarget> picture_;
+    std::unique_ptr<GlShadowMap> casters_;
     std::uint64_t kept_ = 0;
     bool valid_ = false;
     std::uint64_t last_ = 0;
