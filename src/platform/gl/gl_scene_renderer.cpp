@@ -242,6 +242,13 @@ void GlSceneRenderer::drawItem(const DrawItem& item, const ToonFrameUniforms& fr
 
 namespace {
 
+// The part two rectangles (x, y, width, height) share; a zero width or height when none.
+glm::ivec4 intersection(const glm::ivec4& a, const glm::ivec4& b) {
+    const glm::ivec2 first = glm::max(glm::ivec2(a), glm::ivec2(b));
+    const glm::ivec2 end = glm::min(glm::ivec2(a) + glm::ivec2(a.z, a.w), glm::ivec2(b) + glm::ivec2(b.z, b.w));
+    return {first, glm::max(end - first, 0)};
+}
+
 // Everything besides the still objects themselves that their pixels depend on.
 std::uint64_t stillViewDigest(std::uint64_t stillObjects, const ToonFrameUniforms& frame, const Camera& camera,
                               const glm::ivec4& rect, const GlRenderTarget& target, const GlShadowMap& map,
@@ -405,15 +412,29 @@ void GlSceneRenderer::drawWith(const SceneSnapshot& snapshot, const Camera& came
         }
     }
 
+    // The still objects are redrawn, all of them in their order, over one rectangle that holds every part
+    // of them a moving caster's shadow may reach: so where two of them meet at the same depth the one
+    // drawn last still wins, as when everything is drawn anew.
+    glm::ivec4 redraw{r.x, r.y, 0, 0};
+    if (!isEmpty(moving)) {
+        for (const DrawItem& item : items) {
+            if (!kept(item) || !item.object->renderer->receiveShadows) continue;
+            redraw = unitedRects(redraw, screenRectInLightColumn(meshes_->bounds(item.object->mesh),
+                                                                 item.object->model, moving,
+                                                                 shadowMap_->lightViewProjection(),
+                                                                 frame.viewProjection, r));
+        }
+    }
+
     int drawn = 0;
     for (const DrawItem& item : items) {
         if (restore && kept(item)) {
-            // Kept, and redrawn only where a moving caster's shadow may fall on it.
-            if (isEmpty(moving) || !item.object->renderer->receiveShadows) continue;
-            const glm::ivec4 part =
-                screenRectInLightColumn(meshes_->bounds(item.object->mesh), item.object->model, moving,
-                                        shadowMap_->lightViewProjection(), frame.viewProjection, r);
-            if (part.z <= 0 || part.w <= 0) continue;
+            if (isEmptyRect(redraw)) continue;
+            const glm::ivec4 part = glm::ivec4(
+                intersection(screenRectOf(meshes_->bounds(item.object->mesh), item.object->model,
+                                          frame.viewProjection, r),
+                             redraw));
+            if (isEmptyRect(part)) continue;
             if (++drawn % kDrawsPerFlush == 0) glFlush();
             glScissor(part.x, part.y, part.z, part.w);
             drawItem(item, frame);

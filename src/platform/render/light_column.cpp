@@ -23,6 +23,17 @@ std::array<glm::vec4, 4> columnSides(const glm::mat4& toLight, const LightRect& 
             glm::vec4(0, 0, 0, rect.w) - y};
 }
 
+// Normalised device x and y to pixels of the viewport, a pixel wider on every side for rounding.
+glm::ivec4 toPixels(glm::vec2 low, glm::vec2 high, const glm::ivec4& viewport) {
+    const glm::vec2 origin(viewport.x, viewport.y);
+    const glm::vec2 size(viewport.z, viewport.w);
+    const glm::vec2 first = glm::floor(origin + (low * 0.5f + 0.5f) * size) - 1.0f;
+    const glm::vec2 end = glm::ceil(origin + (high * 0.5f + 0.5f) * size) + 1.0f;
+    const glm::ivec2 a = glm::ivec2(glm::clamp(first, origin, origin + size));
+    const glm::ivec2 b = glm::ivec2(glm::clamp(end, origin, origin + size));
+    return {a, glm::max(b - a, 0)};
+}
+
 float side(const glm::vec4& plane, const glm::vec3& p) { return glm::dot(glm::vec3(plane), p) + plane.w; }
 
 // Collects the corners of the box's part inside the column: ends of the box's edges clipped to the column,
@@ -116,14 +127,30 @@ glm::ivec4 screenRectInLightColumn(const Bounds& box, const glm::mat4& model, co
     });
     if (!any) return {viewport.x, viewport.y, 0, 0};
     if (behind) return viewport;
-    // To pixels, a pixel wider on every side for rounding.
-    const glm::vec2 origin(viewport.x, viewport.y);
-    const glm::vec2 size(viewport.z, viewport.w);
-    const glm::vec2 first = glm::floor(origin + (low * 0.5f + 0.5f) * size) - 1.0f;
-    const glm::vec2 end = glm::ceil(origin + (high * 0.5f + 0.5f) * size) + 1.0f;
-    const glm::ivec2 a = glm::ivec2(glm::clamp(first, origin, origin + size));
-    const glm::ivec2 b = glm::ivec2(glm::clamp(end, origin, origin + size));
-    return {a, glm::max(b - a, 0)};
+    return toPixels(low, high, viewport);
+}
+
+glm::ivec4 screenRectOf(const Bounds& box, const glm::mat4& model, const glm::mat4& viewProjection,
+                        const glm::ivec4& viewport) {
+    const glm::mat4 toClip = viewProjection * model;
+    glm::vec2 low(std::numeric_limits<float>::infinity());
+    glm::vec2 high(-std::numeric_limits<float>::infinity());
+    for (int i = 0; i < 8; ++i) {
+        const glm::vec4 clip = toClip * glm::vec4(corner(box, i), 1.0f);
+        if (!(clip.w > 1e-6f)) return viewport;
+        const glm::vec2 ndc = glm::vec2(clip) / clip.w;
+        low = glm::min(low, ndc);
+        high = glm::max(high, ndc);
+    }
+    return toPixels(low, high, viewport);
+}
+
+glm::ivec4 unitedRects(const glm::ivec4& a, const glm::ivec4& b) {
+    if (isEmptyRect(a)) return b;
+    if (isEmptyRect(b)) return a;
+    const glm::ivec2 first = glm::min(glm::ivec2(a), glm::ivec2(b));
+    const glm::ivec2 end = glm::max(glm::ivec2(a) + glm::ivec2(a.z, a.w), glm::ivec2(b) + glm::ivec2(b.z, b.w));
+    return {first, end - first};
 }
 
 }  // namespace atelier

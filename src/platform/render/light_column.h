@@ -30,4 +30,13 @@ glm::ivec4 screenRectInLightColumn(const Bounds& box, const glm::mat4& model, co
                                    const glm::mat4& lightViewProjection, const glm::mat4& viewProjection,
                                    const glm::ivec4& viewport);
 
+// The pixels (x, y, width, height, within `viewport`) the box placed by `model` may cover: the whole viewport
+// where it reaches behind the camera.
+glm::ivec4 screenRectOf(const Bounds& box, const glm::mat4& model, const glm::mat4& viewProjection,
+                        const glm::ivec4& viewport);
+
+// The smallest rectangle holding both (x, y, width, height; an empty one counts as nothing).
+glm::ivec4 unitedRects(const glm::ivec4& a, const glm::ivec4& b);
+inline bool isEmptyRect(const glm::ivec4& r) { return r.z <= 0 || r.w <= 0; }
+
 }  // namespace atelier

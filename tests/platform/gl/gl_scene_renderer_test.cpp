@@ -224,6 +224,8 @@ TEST_F(GlSceneRendererTest, FramesKeptFromTheStillRoomMatchFramesDrawnAnew) {
     auto floorMaterial = toon({0.95f, 0.95f, 0.9f, 1});
     floorMaterial->setMainTexture(floorPicture);
     addShape("Floor", meshes::plane(20, 20), {0, 0, 0}, floorMaterial);
+    // A rug lying in the floor's plane: where the two meet at the same depth, the one drawn last wins.
+    addShape("Rug", meshes::plane(3, 3), {-1, 0, 1}, toon({0.9f, 0.5f, 0.4f, 1}));
     GameObject& wall = addShape("Wall", meshes::box({12, 6, 0.2f}), {0, 3, 3}, toon({0.8f, 0.9f, 1, 1}));
     GameObject& block = addShape("Block", meshes::box({1, 1, 1}), {-2, 1.2f, 0}, toon({0.4f, 0.7f, 1.0f, 1}));
     auto glass = unlit({1, 1, 1, 0.4f});
