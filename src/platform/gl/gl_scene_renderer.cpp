@@ -430,13 +430,14 @@ void GlSceneRenderer::drawWith(const SceneSnapshot& snapshot, const Camera& came
     for (const DrawItem& item : items) {
         if (restore && kept(item)) {
             if (isEmptyRect(redraw)) continue;
-            const glm::ivec4 part = glm::ivec4(
-                intersection(screenRectOf(meshes_->bounds(item.object->mesh), item.object->model,
-                                          frame.viewProjection, r),
-                             redraw));
-            if (isEmptyRect(part)) continue;
+            // Left out where not even its outline hull reaches the rectangle.
+            const glm::ivec4 box = screenRectOf(meshes_->bounds(item.object->mesh), item.object->model,
+                                                frame.viewProjection, r);
+            const glm::ivec2 hull(glm::ceil(glm::vec2(r.z, r.w) * (kOutlineCullMargin * 0.5f)));
+            if (isEmptyRect(intersection(redraw, {glm::ivec2(box) - hull, glm::ivec2(box.z, box.w) + 2 * hull})))
+                continue;
             if (++drawn % kDrawsPerFlush == 0) glFlush();
-            glScissor(part.x, part.y, part.z, part.w);
+            glScissor(redraw.x, redraw.y, redraw.z, redraw.w);
             drawItem(item, frame);
             glScissor(r.x, r.y, r.z, r.w);
             continue;
