@@ -1,6 +1,7 @@
 #include "platform/gl/gl_scene_renderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <limits>
 #include <string_view>
@@ -242,13 +243,6 @@ void GlSceneRenderer::drawItem(const DrawItem& item, const ToonFrameUniforms& fr
 
 namespace {
 
-// The part two rectangles (x, y, width, height) share; a zero width or height when none.
-glm::ivec4 intersection(const glm::ivec4& a, const glm::ivec4& b) {
-    const glm::ivec2 first = glm::max(glm::ivec2(a), glm::ivec2(b));
-    const glm::ivec2 end = glm::min(glm::ivec2(a) + glm::ivec2(a.z, a.w), glm::ivec2(b) + glm::ivec2(b.z, b.w));
-    return {first, glm::max(end - first, 0)};
-}
-
 // Everything besides the still objects themselves that their pixels depend on.
 std::uint64_t stillViewDigest(std::uint64_t stillObjects, const ToonFrameUniforms& frame, const Camera& camera,
                               const glm::ivec4& rect, const GlRenderTarget& target, const GlShadowMap& map,
@@ -326,11 +320,11 @@ void GlSceneRenderer::drawWith(const SceneSnapshot& snapshot, const Camera& came
         shadows ? visible(shadowCastersFor(snapshot, camera), shadowMap_->lightViewProjection(), 0.0f)
                 : std::vector<DrawItem>{};
 
-    // A still opaque object's pixels can be kept from frame to frame.
-    const auto kept = [&](const DrawItem& item) {
-        return still_.isStill(*item.object) &&
-               shader_->opaque(*item.material, item.object->renderer->propertyOverrides());
-    };
+    // A still opaque object's pixels can be kept from frame to frame (worked out once per item).
+    std::vector<bool> kept(items.size());
+    for (std::size_t i = 0; i < items.size(); ++i)
+        kept[i] = still_.isStill(*items[i].object) &&
+                  shader_->opaque(*items[i].material, items[i].object->renderer->propertyOverrides());
     GlStillView::Use use = GlStillView::Use::None;
     GlStillView* stillView = nullptr;
     std::uint64_t stillDigest = 0;
@@ -341,7 +335,7 @@ void GlSceneRenderer::drawWith(const SceneSnapshot& snapshot, const Camera& came
         stillView = entry.view.get();
         stillDigest = stillViewDigest(still_.digest(), frame, camera, r, target, *shadowMap_, flat_);
         use = stillView->next(stillDigest);
-        if (use != GlStillView::Use::None && std::none_of(items.begin(), items.end(), kept)) {
+        if (use != GlStillView::Use::None && std::find(kept.begin(), kept.end(), true) == kept.end()) {
             stillView->drop();
             use = GlStillView::Use::None;
         }
@@ -368,10 +362,10 @@ void GlSceneRenderer::drawWith(const SceneSnapshot& snapshot, const Camera& came
     shader_->beginFrame(frame);
     if (use == GlStillView::Use::Make) {
         int drawn = 0;
-        for (const DrawItem& item : items) {
-            if (!kept(item)) continue;
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            if (!kept[i]) continue;
             if (++drawn % kDrawsPerFlush == 0) glFlush();
-            drawItem(item, frame);
+            drawItem(items[i], frame);
         }
         stillView->made(stillDigest);
         if (shadows) drawShadowCasters(casters, 2);
@@ -392,7 +386,6 @@ void GlSceneRenderer::drawWith(const SceneSnapshot& snapshot, const Camera& came
     if (restore) {
         const GlPassScope timed(GlPass::Clear);
         stillView->restoreInto(target, r);
-        glViewport(r.x, r.y, r.z, r.w);
         glEnable(GL_SCISSOR_TEST);
         glScissor(r.x, r.y, r.z, r.w);
     }
@@ -415,29 +408,33 @@ void GlSceneRenderer::drawWith(const SceneSnapshot& snapshot, const Camera& came
     // The still objects are redrawn, all of them in their order, over one rectangle that holds every part
     // of them a moving caster's shadow may reach: so where two of them meet at the same depth the one
     // drawn last still wins, as when everything is drawn anew.
-    glm::ivec4 redraw{r.x, r.y, 0, 0};
+    const RectInt view{r.x, r.y, r.z, r.w};
+    RectInt redraw{r.x, r.y, 0, 0};
     if (!isEmpty(moving)) {
-        for (const DrawItem& item : items) {
-            if (!kept(item) || !item.object->renderer->receiveShadows) continue;
-            redraw = unitedRects(redraw, screenRectInLightColumn(meshes_->bounds(item.object->mesh),
-                                                                 item.object->model, moving,
-                                                                 shadowMap_->lightViewProjection(),
-                                                                 frame.viewProjection, r));
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            const RenderObject& object = *items[i].object;
+            if (!kept[i] || !object.renderer->receiveShadows) continue;
+            redraw = redraw.united(screenRectInLightColumn(meshes_->bounds(object.mesh), object.model, moving,
+                                                           shadowMap_->lightViewProjection(),
+                                                           frame.viewProjection, view));
         }
     }
+    // How far an outline hull may stand out of its object's box.
+    const int hullX = static_cast<int>(std::ceil(static_cast<float>(r.z) * kOutlineCullMargin * 0.5f));
+    const int hullY = static_cast<int>(std::ceil(static_cast<float>(r.w) * kOutlineCullMargin * 0.5f));
 
     int drawn = 0;
-    for (const DrawItem& item : items) {
-        if (restore && kept(item)) {
-            if (isEmptyRect(redraw)) continue;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const DrawItem& item = items[i];
+        if (restore && kept[i]) {
+            if (redraw.empty()) continue;
             // Left out where not even its outline hull reaches the rectangle.
-            const glm::ivec4 box = screenRectOf(meshes_->bounds(item.object->mesh), item.object->model,
-                                                frame.viewProjection, r);
-            const glm::ivec2 hull(glm::ceil(glm::vec2(r.z, r.w) * (kOutlineCullMargin * 0.5f)));
-            if (isEmptyRect(intersection(redraw, {glm::ivec2(box) - hull, glm::ivec2(box.z, box.w) + 2 * hull})))
-                continue;
+            const RectInt box =
+                screenRectOf(meshes_->bounds(item.object->mesh), item.object->model, frame.viewProjection, view);
+            const RectInt reach{box.x - hullX, box.y - hullY, box.width + 2 * hullX, box.height + 2 * hullY};
+            if (redraw.intersected(reach).empty()) continue;
             if (++drawn % kDrawsPerFlush == 0) glFlush();
-            glScissor(redraw.x, redraw.y, redraw.z, redraw.w);
+            glScissor(redraw.x, redraw.y, redraw.width, redraw.height);
             drawItem(item, frame);
             glScissor(r.x, r.y, r.z, r.w);
             continue;

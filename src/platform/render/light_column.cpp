@@ -24,14 +24,14 @@ std::array<glm::vec4, 4> columnSides(const glm::mat4& toLight, const LightRect& 
 }
 
 // Normalised device x and y to pixels of the viewport, a pixel wider on every side for rounding.
-glm::ivec4 toPixels(glm::vec2 low, glm::vec2 high, const glm::ivec4& viewport) {
+RectInt toPixels(glm::vec2 low, glm::vec2 high, const RectInt& viewport) {
     const glm::vec2 origin(viewport.x, viewport.y);
-    const glm::vec2 size(viewport.z, viewport.w);
+    const glm::vec2 size(viewport.width, viewport.height);
     const glm::vec2 first = glm::floor(origin + (low * 0.5f + 0.5f) * size) - 1.0f;
     const glm::vec2 end = glm::ceil(origin + (high * 0.5f + 0.5f) * size) + 1.0f;
     const glm::ivec2 a = glm::ivec2(glm::clamp(first, origin, origin + size));
     const glm::ivec2 b = glm::ivec2(glm::clamp(end, origin, origin + size));
-    return {a, glm::max(b - a, 0)};
+    return {a.x, a.y, std::max(b.x - a.x, 0), std::max(b.y - a.y, 0)};
 }
 
 float side(const glm::vec4& plane, const glm::vec3& p) { return glm::dot(glm::vec3(plane), p) + plane.w; }
@@ -100,9 +100,9 @@ LightRect lightRectOf(const Bounds& box, const glm::mat4& model, const glm::mat4
     return rect;
 }
 
-glm::ivec4 screenRectInLightColumn(const Bounds& box, const glm::mat4& model, const LightRect& rect,
-                                   const glm::mat4& lightViewProjection, const glm::mat4& viewProjection,
-                                   const glm::ivec4& viewport) {
+RectInt screenRectInLightColumn(const Bounds& box, const glm::mat4& model, const LightRect& rect,
+                                const glm::mat4& lightViewProjection, const glm::mat4& viewProjection,
+                                const RectInt& viewport) {
     if (isEmpty(rect)) return {viewport.x, viewport.y, 0, 0};
     const glm::mat4 toLight = lightViewProjection * model;
     // A flattened placement has no inverse: keep everything.
@@ -130,8 +130,8 @@ glm::ivec4 screenRectInLightColumn(const Bounds& box, const glm::mat4& model, co
     return toPixels(low, high, viewport);
 }
 
-glm::ivec4 screenRectOf(const Bounds& box, const glm::mat4& model, const glm::mat4& viewProjection,
-                        const glm::ivec4& viewport) {
+RectInt screenRectOf(const Bounds& box, const glm::mat4& model, const glm::mat4& viewProjection,
+                     const RectInt& viewport) {
     const glm::mat4 toClip = viewProjection * model;
     glm::vec2 low(std::numeric_limits<float>::infinity());
     glm::vec2 high(-std::numeric_limits<float>::infinity());
@@ -143,14 +143,6 @@ glm::ivec4 screenRectOf(const Bounds& box, const glm::mat4& model, const glm::ma
         high = glm::max(high, ndc);
     }
     return toPixels(low, high, viewport);
-}
-
-glm::ivec4 unitedRects(const glm::ivec4& a, const glm::ivec4& b) {
-    if (isEmptyRect(a)) return b;
-    if (isEmptyRect(b)) return a;
-    const glm::ivec2 first = glm::min(glm::ivec2(a), glm::ivec2(b));
-    const glm::ivec2 end = glm::max(glm::ivec2(a) + glm::ivec2(a.z, a.w), glm::ivec2(b) + glm::ivec2(b.z, b.w));
-    return {first, end - first};
 }
 
 }  // namespace atelier

@@ -3,6 +3,7 @@
 #include <glm/vec4.hpp>
 
 #include "platform/render/mesh.h"
+#include "platform/render/texture.h"
 
 namespace atelier {
 
@@ -23,20 +24,16 @@ inline LightRect united(const LightRect& a, const LightRect& b) {
 // The part of the light's clip space that the box placed by `model` covers (orthographic light).
 LightRect lightRectOf(const Bounds& box, const glm::mat4& model, const glm::mat4& lightViewProjection);
 
-// The pixels (x, y, width, height, within `viewport`) where the box placed by `model` may show a point
-// that lies in the light's column over `rect`: a zero width or height when it shows none. Conservative:
-// the whole viewport where the part in the column reaches behind the camera.
-glm::ivec4 screenRectInLightColumn(const Bounds& box, const glm::mat4& model, const LightRect& rect,
-                                   const glm::mat4& lightViewProjection, const glm::mat4& viewProjection,
-                                   const glm::ivec4& viewport);
+// The pixels (within `viewport`) where the box placed by `model` may show a point that lies in the light's
+// column over `rect`: an empty rectangle when it shows none. Conservative: the whole viewport where the part
+// in the column reaches behind the camera.
+RectInt screenRectInLightColumn(const Bounds& box, const glm::mat4& model, const LightRect& rect,
+                                const glm::mat4& lightViewProjection, const glm::mat4& viewProjection,
+                                const RectInt& viewport);
 
-// The pixels (x, y, width, height, within `viewport`) the box placed by `model` may cover: the whole viewport
-// where it reaches behind the camera.
-glm::ivec4 screenRectOf(const Bounds& box, const glm::mat4& model, const glm::mat4& viewProjection,
-                        const glm::ivec4& viewport);
-
-// The smallest rectangle holding both (x, y, width, height; an empty one counts as nothing).
-glm::ivec4 unitedRects(const glm::ivec4& a, const glm::ivec4& b);
-inline bool isEmptyRect(const glm::ivec4& r) { return r.z <= 0 || r.w <= 0; }
+// The pixels (within `viewport`) the box placed by `model` may cover: the whole viewport where it reaches
+// behind the camera.
+RectInt screenRectOf(const Bounds& box, const glm::mat4& model, const glm::mat4& viewProjection,
+                     const RectInt& viewport);
 
 }  // namespace atelier

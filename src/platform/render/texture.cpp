@@ -34,6 +34,14 @@ RectInt RectInt::united(const RectInt& other) const {
     return {left, bottom, right - left, top - bottom};
 }
 
+RectInt RectInt::intersected(const RectInt& other) const {
+    const int left = std::max(x, other.x);
+    const int bottom = std::max(y, other.y);
+    const int right = std::min(x + width, other.x + other.width);
+    const int top = std::min(y + height, other.y + other.height);
+    return {left, bottom, std::max(0, right - left), std::max(0, top - bottom)};
+}
+
 RectInt RectInt::clippedTo(int maxWidth, int maxHeight) const {
     const int left = std::clamp(x, 0, maxWidth);
     const int bottom = std::clamp(y, 0, maxHeight);

@@ -23,6 +23,8 @@ struct RectInt {
     bool empty() const { return width <= 0 || height <= 0; }
     // The smallest rectangle holding both (an empty one counts as nothing).
     RectInt united(const RectInt& other) const;
+    // The part both share (empty when none).
+    RectInt intersected(const RectInt& other) const;
     RectInt clippedTo(int maxWidth, int maxHeight) const;
 };
 

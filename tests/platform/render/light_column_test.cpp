@@ -11,7 +11,7 @@ glm::mat4 lookingDown() {
     return glm::perspectiveLH_NO(glm::radians(50.0f), 100.0f / 160.0f, 0.3f, 100.0f) *
            glm::lookAtLH(Vector3(0, 5, -5), Vector3(0, 0, 0), Vector3(0, 1, 0));
 }
-constexpr glm::ivec4 kViewport{0, 0, 100, 160};
+constexpr RectInt kViewport{0, 0, 100, 160};
 
 // A directional light's orthographic view, looking along `direction` at the origin.
 glm::mat4 sunView(Vector3 direction) {
@@ -24,9 +24,10 @@ glm::mat4 placed(Vector3 position, float yawDegrees = 0.0f) {
     return glm::rotate(glm::translate(glm::mat4(1.0f), position), glm::radians(yawDegrees), Vector3(0, 1, 0));
 }
 
-bool insideRect(const glm::ivec4& rect, glm::vec2 pixel) {
+bool insideRect(const RectInt& rect, glm::vec2 pixel) {
     return pixel.x >= static_cast<float>(rect.x) && pixel.y >= static_cast<float>(rect.y) &&
-           pixel.x <= static_cast<float>(rect.x + rect.z) && pixel.y <= static_cast<float>(rect.y + rect.w);
+           pixel.x <= static_cast<float>(rect.x + rect.width) &&
+           pixel.y <= static_cast<float>(rect.y + rect.height);
 }
 
 TEST(LightColumnTest, TheScreenRectHoldsEveryVisiblePointOfTheBoxInTheColumnAndLittleMore) {
@@ -55,7 +56,7 @@ TEST(LightColumnTest, TheScreenRectHoldsEveryVisiblePointOfTheBoxInTheColumnAndL
     for (const Case& c : cases) {
         const glm::mat4 light = sunView(c.lightDirection);
         const LightRect column = lightRectOf(c.caster, glm::mat4(1.0f), light);
-        const glm::ivec4 rect =
+        const RectInt rect =
             screenRectInLightColumn(c.box, c.model, column, light, lookingDown(), kViewport);
         if (c.expect == Case::Everything) {
             EXPECT_EQ(rect, kViewport) << c.what;
@@ -76,17 +77,17 @@ TEST(LightColumnTest, TheScreenRectHoldsEveryVisiblePointOfTheBoxInTheColumnAndL
                     const glm::vec2 ndc = glm::vec2(clip) / clip.w;
                     if (glm::any(glm::greaterThan(glm::abs(ndc), glm::vec2(1.0f)))) continue;
                     ++seen;
-                    const glm::vec2 pixel = (ndc * 0.5f + 0.5f) * glm::vec2(kViewport.z, kViewport.w);
+                    const glm::vec2 pixel = (ndc * 0.5f + 0.5f) * glm::vec2(kViewport.width, kViewport.height);
                     EXPECT_TRUE(insideRect(rect, pixel)) << c.what << ": " << pixel.x << ", " << pixel.y;
                 }
             }
         }
         if (c.expect == Case::Nothing) {
             EXPECT_EQ(seen, 0) << c.what;
-            EXPECT_TRUE(rect.z == 0 || rect.w == 0) << c.what;
+            EXPECT_TRUE(rect.width == 0 || rect.height == 0) << c.what;
         } else {
             EXPECT_GT(seen, 0) << c.what << ": the case shows nothing of the column";
-            EXPECT_LT(rect.z * rect.w, kViewport.z * kViewport.w / 3) << c.what << ": far more than the column";
+            EXPECT_LT(rect.width * rect.height, kViewport.width * kViewport.height / 3) << c.what << ": far more than the column";
         }
     }
 }
@@ -94,9 +95,9 @@ TEST(LightColumnTest, TheScreenRectHoldsEveryVisiblePointOfTheBoxInTheColumnAndL
 TEST(LightColumnTest, AnEmptyColumnOrAFlattenedBoxNeedNoGuessing) {
     const glm::mat4 light = sunView({0, -1, 0});
     const Bounds box{{-1, 0, 0}, {1, 1, 2}};
-    const glm::ivec4 none = screenRectInLightColumn(box, glm::mat4(1.0f), kNoLightRect, light,
+    const RectInt none = screenRectInLightColumn(box, glm::mat4(1.0f), kNoLightRect, light,
                                                     lookingDown(), kViewport);
-    EXPECT_TRUE(none.z == 0 || none.w == 0);
+    EXPECT_TRUE(none.width == 0 || none.height == 0);
     // A box scaled flat along the light has no inverse placement: the whole view is kept.
     const glm::mat4 flat = glm::scale(glm::mat4(1.0f), Vector3(1, 0, 1));
     EXPECT_EQ(screenRectInLightColumn(box, flat, LightRect(-1, -1, 1, 1), light, lookingDown(), kViewport),
